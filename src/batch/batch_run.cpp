@@ -3,6 +3,7 @@
 #include "common/amount.h"
 #include "common/keys.h"
 #include "platform/record_error.h"
+#include "printing/print_data_load.h"
 #include "records/person_file.h"
 
 namespace nencho {
@@ -55,7 +56,7 @@ Located locate(std::int32_t companyCode, std::int32_t code, std::int32_t last) {
                             " の記録はありません。\n" + unprinted(code, last)};
             case StoredCode::Kind::NoRecord:
                 return {{},
-                        codeText(code) + " の個人は登録されていないため、印刷を終えました。\n" +
+                        unregisteredPersonWords(code) + "ため、印刷を終えました。\n" +
                             unprinted(code, last)};
             case StoredCode::Kind::Unreadable:
                 return {{},

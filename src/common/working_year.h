@@ -2,6 +2,7 @@
 // The working year: "H" and the two-digit Heisei year. It only chooses folders and captions;
 // one set of rates serves every year.
 #include <string>
+#include <string_view>
 
 namespace nencho {
 
@@ -20,5 +21,9 @@ std::string eraDigits(const std::string& taxYearCode);
 
 std::string mainWindowCaption(const std::string& taxYearCode);  // "平成 17 年分の給与計算システム"
 std::string yearLabel(const std::string& taxYearCode);  // "平成 17 年分"
+
+// The mark of the year after the working year whose two digits these are ("⑱" after "17");
+// empty for digits that name no working year.
+std::string followingYearMark(std::string_view digits);
 
 }  // namespace nencho

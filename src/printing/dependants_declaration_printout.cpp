@@ -65,7 +65,7 @@ void printTableRow(PrinterPage& page, const PrintData& data, int row, double top
 
 void printDependantsDeclaration(PrinterPage& page, const PrintData& data) {
     startFormPage(page, kDependantsDeclarationImage);
-    printDeclarationYear(page, 80, 7);
+    printDeclarationYear(page, 80, 7, data.taxEraYear);
     page.setFontSize(kPoints);
     printPayerAndPerson(page, data);
     printTableRow(page, data, kSpouseRow, kSpouseRowTop, kSpouseRowRules, true);

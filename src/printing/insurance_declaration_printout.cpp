@@ -185,7 +185,7 @@ void printSocialInsuranceAndMutualAid(PrinterPage& page, const PrintData& data) 
 
 void printInsuranceDeclaration(PrinterPage& page, const PrintData& data) {
     startFormPage(page, kInsuranceDeclarationImage);
-    printDeclarationYear(page, 45, 8);
+    printDeclarationYear(page, 45, 8, data.taxEraYear);
     printPayerAndPerson(page, data);
     printSpouse(page, data);
     printLifeAndPension(page, data);

@@ -54,11 +54,11 @@ double bonusTop(int bonus) {
 }
 
 void printHeader(PrinterPage& page, const PrintData& data) {
-    // The year stands above the form's printed 年分 and is the same in every working year.
+    // The working year stands above the form's printed 年分.
     page.setFontSize(12);
     printTextAt(page, 24, 29, "平");
     printTextAt(page, 24, 34, "成");
-    printTextAt(page, 24, 39, "17");
+    printTextAt(page, 24, 39, data.taxEraYear);
     // The address stands on two lines in its cell up to the rule at 196, under the frame at 6
     // and above the table at 21; the reading, the name and the birth date one under another up
     // to the rule at 246.

@@ -105,7 +105,8 @@ struct PrintData {
     std::int32_t otherDependantsCount = 0;
 
     // The withholding statement's data shift to the right and downwards, whole millimetres, and
-    // the two digits of the working year ("17") it prints in the joining or leaving date.
+    // the two digits of the working year ("17"): every printout names it as the year of its
+    // figures, and the statement prints it in the joining or leaving date too.
     std::int32_t statementDataShiftRight = 0;
     std::int32_t statementDataShiftDown = 0;
     std::string taxEraYear;

@@ -184,11 +184,6 @@ void takeDependants(PrintData& data, const DependantsRecord& record) {
     data.spouseIncomeSpare = record.reservedNumber;
 }
 
-// The record that person registration writes for a person without one: ten zeros.
-bool isZeroPlaceholder(const SpouseHousingRecord& record) {
-    return record == SpouseHousingRecord{0, 0, 0, 0, "0", "0", {}};
-}
-
 void takeSpouseHousing(PrintData& data, const SpouseHousingRecord& record) {
     data.spouseHousingAmounts[1] = record.housingLoanCredit;
     data.spouseHousingAmounts[2] = record.spousePay;
@@ -196,10 +191,11 @@ void takeSpouseHousing(PrintData& data, const SpouseHousingRecord& record) {
     data.spouseHousingAmounts[4] = record.spouseSpecialDeduction;
     for (int i = 7; i <= 10; ++i)
         data.spouseHousingAmounts[i] = record.reserved[static_cast<std::size_t>(i - 7)];
-    // The placeholder's "0" texts are no spouse's reading and name.
-    if (isZeroPlaceholder(record)) return;
-    data.spouseNameTexts[1] = record.spouseReading;
-    data.spouseNameTexts[2] = record.spouseName;
+    // The ten-zero record's "0" texts are no spouse's reading and name, even saved over with
+    // the screen's other values.
+    if (!isZeroRecordSpouseText(record.spouseReading))
+        data.spouseNameTexts[1] = record.spouseReading;
+    if (!isZeroRecordSpouseText(record.spouseName)) data.spouseNameTexts[2] = record.spouseName;
 }
 
 }  // namespace
@@ -256,6 +252,20 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
     });
     load.loaded = true;
     return load;
+}
+
+bool isPersonRegistered(const PrintData& data) {
+    if (!isOwnPersonCode(data.personCode) || data.personKey == 0) return false;
+    try {
+        PersonFile::storedCode(data.personKey);
+    } catch (const RecordError& error) {
+        if (error.isMissingFile()) return false;
+    }
+    return true;
+}
+
+std::string unregisteredPersonWords(std::int32_t personCode) {
+    return "個人コード " + decimal(personCode) + " の個人は登録されていない";
 }
 
 bool hasSpouse(const PrintData& data) {

@@ -30,6 +30,14 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
 // RecordError when the record exists but cannot be read.
 Numbered<std::string, 2> loadNoteLines(const std::string& taxYearCode, std::int32_t personKey);
 
+// Whether a person is registered under the data's company and person codes now, that is
+// whether their person record exists (one that cannot be read is the load's to report).
+bool isPersonRegistered(const PrintData& data);
+
+// What the print screen and the batch say of a person code under which no person is
+// registered, each ending it with what it does: "個人コード 6 の個人は登録されていない".
+std::string unregisteredPersonWords(std::int32_t personCode);
+
 // The spouse step the print screen's display ends with (and the batch load runs): the spouse
 // flag and the number of dependants counted under その他, C7 − C1 … − C6 − the flag, never
 // below 0.

@@ -86,11 +86,11 @@ void startFormPage(PrinterPage& page, std::string_view imageName) {
     page.drawImage(imageName, 0, 0, form.pageWidth, form.pageHeight);
 }
 
-void printDeclarationYear(PrinterPage& page, double left, double top) {
+void printDeclarationYear(PrinterPage& page, double left, double top, std::string_view eraYear) {
     page.setFontSize(12);
     printTextAt(page, left, top, "平");
     printTextAt(page, left + 5, top, "成");
-    printTextAt(page, left + 10, top, "17");
+    printTextAt(page, left + 10, top, eraYear);
 }
 
 void printTextAt(PrinterPage& page, double x, double y, std::string_view text) {

@@ -16,9 +16,9 @@ inline constexpr std::string_view kPrintFace = "MS 明朝";
 // page's top-left corner.
 void startFormPage(PrinterPage& page, std::string_view imageName);
 
-// The year in front of a declaration's 年分, the same in every working year: 平, 成 and 17 at
-// 12 points, five millimetres apart from (left, top).
-void printDeclarationYear(PrinterPage& page, double left, double top);
+// The year in front of a declaration's 年分: 平, 成 and the working year's two digits at 12
+// points, five millimetres apart from (left, top).
+void printDeclarationYear(PrinterPage& page, double left, double top, std::string_view eraYear);
 
 // A text with its top-left corner at (x, y), exactly as held; an empty text prints nothing.
 void printTextAt(PrinterPage& page, double x, double y, std::string_view text);

@@ -145,7 +145,7 @@ std::vector<double> fittedSizes(std::span<const StatementFormRule> perCopy) {
         const StatementFormText& start = texts[caption.first];
         double points = start.points;
         // The working year is printed as held, at its own size, below its cell's heading.
-        if (!start.isEraYear) {
+        if (start.year == StatementYearText::None) {
             for (int tenths = start.points * 10; tenths >= kSmallestTenths; --tenths) {
                 points = tenths / 10.0;
                 if (staysClear(texts, caption, points, rules, placed, boxes)) break;

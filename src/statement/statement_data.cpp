@@ -321,8 +321,16 @@ void drawDeductionsBlock(DataPen& pen, const PrintData& data, int copy, Statemen
 void drawDatesBlock(DataPen& pen, const PrintData& data, StatementPart part) {
     pen.mark(data.personStatusTexts[12] == "就　職", 88, 77);
     pen.mark(data.personStatusTexts[13] == "退　職", 93, 77);
-    pen.text(102, 77, data.personStatusTexts[15]);
-    pen.text(107, 77, data.personStatusTexts[16]);
+    const auto clearOf = [](int x, int rule, int pixels) {
+        return before(rule, pixels) - (x + kStatementDataCorrection);
+    };
+    // The month and the day of joining or leaving, as typed (full-width digits take twice the
+    // room), start on the rules at 100 and 105 that open their cells, from which the form moves
+    // them a fifth of a millimetre clear: each is printed as large as then keeps it as clear of
+    // the rule that ends its cell.
+    const double clearance = after(100, 3) - 100;
+    pen.fittedText(102, 77, clearOf(102, 105, 3) - clearance, data.personStatusTexts[15]);
+    pen.fittedText(107, 77, clearOf(107, 110, 3) - clearance, data.personStatusTexts[16]);
     pen.mark(data.birthEra == "明治", 111, 77);
     pen.mark(data.birthEra == "大正", 115, 77);
     pen.mark(data.birthEra == "昭和", 120, 77);
@@ -332,9 +340,6 @@ void drawDatesBlock(DataPen& pen, const PrintData& data, StatementPart part) {
     // right side): a number is printed as large as keeps its digits a fifth of a millimetre
     // clear of that rule.
     const int right = part == StatementPart::FormAndData ? 1 : 0;
-    const auto clearOf = [](int x, int rule, int pixels) {
-        return before(rule, pixels) - (x + kStatementDataCorrection);
-    };
     pen.fittedText(127 + right, 77, clearOf(127 + right, 131, 3), birthNumber(data.birthYear));
     pen.fittedText(133 + right, 77, clearOf(133 + right, 136, 3), birthNumber(data.birthMonth));
     pen.fittedText(138 + right, 77, clearOf(138 + right, 141, 6), birthNumber(data.birthDay));

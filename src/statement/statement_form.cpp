@@ -1,5 +1,6 @@
 #include "statement/statement_form.h"
 
+#include "common/working_year.h"
 #include "statement/statement_frame.h"
 
 namespace nencho {
@@ -9,7 +10,7 @@ namespace {
 void printFormText(PrinterPage& page, StatementCopyOrigin origin, const StatementFormText& text,
                    std::string_view eraYear) {
     page.moveTo(origin.x + text.x, origin.y + text.y);
-    page.printText(text.isEraYear ? eraYear : text.text);
+    page.printText(statementFormTextOf(text, eraYear));
 }
 
 // Sets the width before the copy's first rule and wherever it changes.
@@ -28,16 +29,30 @@ void drawRules(PrinterPage& page, StatementCopyOrigin origin,
 
 }  // namespace
 
+std::string statementFormTextOf(const StatementFormText& text, std::string_view eraYear) {
+    switch (text.year) {
+        case StatementYearText::None:
+            break;
+        case StatementYearText::EraYear:
+            return std::string(eraYear);
+        case StatementYearText::Heading:
+            return yearLabel(std::string(eraYear));
+        case StatementYearText::FollowingYearMark:
+            return followingYearMark(eraYear);
+    }
+    return std::string(text.text);
+}
+
 double statementRuleWidth(int pixels) {
     return pixelsAt300DpiToMillimetres(pixels);
 }
 
-void drawStatementHeadings(PrinterPage& page) {
+void drawStatementHeadings(PrinterPage& page, std::string_view eraYear) {
     for (const StatementHeadingGroup& group : statementHeadingGroups()) {
         const StatementCopyOrigin origin = statementCopyOrigin(group.copy);
         for (const StatementFormText& text : group.texts) {
             page.setFontSize(text.points);
-            printFormText(page, origin, text, {});
+            printFormText(page, origin, text, eraYear);
         }
     }
 }
@@ -75,7 +90,7 @@ void drawPerCopyRules(PrinterPage& page) {
 }
 
 void drawStatementForm(PrinterPage& page, std::string_view eraYear) {
-    drawStatementHeadings(page);
+    drawStatementHeadings(page, eraYear);
     drawStatementCaptions(page, eraYear);
     drawStatementGrid(page);
     drawPerCopyRules(page);

@@ -4,11 +4,21 @@
 // and the rules only the upper or only the lower copies carry. The tables list each element
 // relative to its copy's origin, in drawing order.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/printer_page.h"
 
 namespace nencho {
+
+// The texts of the form that name the working year, printed from its two digits in place of
+// the text the table holds (the form as drawn for 17).
+enum class StatementYearText {
+    None,
+    EraYear,            // the year of the joining-or-leaving date: the two digits
+    Heading,            // the heading of the lower copies: "平成 17 年分"
+    FollowingYearMark,  // the mark of the upper copies, the year after it: "⑱"
+};
 
 // A text of the form, with its top-left corner at (x, y) millimetres from its copy's origin.
 struct StatementFormText {
@@ -16,9 +26,11 @@ struct StatementFormText {
     int points = 0;
     int x = 0;
     int y = 0;
-    // The year of the joining-or-leaving date: the working year's two digits, not a literal.
-    bool isEraYear = false;
+    StatementYearText year = StatementYearText::None;
 };
+
+// What a text of the form prints in the working year of these two digits.
+std::string statementFormTextOf(const StatementFormText& text, std::string_view eraYear);
 
 // A rule of the form from (x1, y1) to (x2, y2) millimetres from its copy's origin. Its width is
 // given in pixels of a 300 dpi printer and drawn as that many 300ths of an inch on any device.
@@ -58,13 +70,15 @@ std::span<const double> statementCaptionSizes(int copy);
 // The form's rule widths in millimetres, the same on every device.
 double statementRuleWidth(int pixels);
 
-// The four steps of the form, in the order the form is drawn.
-void drawStatementHeadings(PrinterPage& page);
+// The four steps of the form, in the order the form is drawn. The year's texts name the working
+// year of the two digits eraYear: the heading, the mark and the joining-or-leaving date's year.
+void drawStatementHeadings(PrinterPage& page, std::string_view eraYear);
 void drawStatementCaptions(PrinterPage& page, std::string_view eraYear);
 void drawStatementGrid(PrinterPage& page);
 void drawPerCopyRules(PrinterPage& page);
 
-// The whole form, on a page already set up; eraYear is printed as it is, in every copy.
+// The whole form, on a page already set up; eraYear is printed as it is in every copy's
+// joining-or-leaving date.
 void drawStatementForm(PrinterPage& page, std::string_view eraYear);
 
 }  // namespace nencho

@@ -15,11 +15,11 @@ using Rule = StatementFormRule;
 // Year heading and title above the frame of the lower copies; copy 4's pair stands 2 mm
 // further right in its copy than copy 3's.
 constexpr std::array<Text, 2> kTitleCopy3{{
-    {"平成 17 年分", 11, 38, 0},
+    {"平成 17 年分", 11, 38, 0, StatementYearText::Heading},
     {"給与所得の源泉徴収票", 14, 65, -1},
 }};
 constexpr std::array<Text, 2> kTitleCopy4{{
-    {"平成 17 年分", 11, 40, 0},
+    {"平成 17 年分", 11, 40, 0, StatementYearText::Heading},
     {"給与所得の源泉徴収票", 14, 67, -1},
 }};
 
@@ -45,10 +45,25 @@ constexpr std::array<Text, 3> kLowerLowerEdgeCaptions{{
 
 // The left margin of the upper copies: the mark, then three words one character under another.
 constexpr std::array<Text, 19> kUpperSideLabels{{
-    {"⑱", 14, 2, 5},   {"給", 14, 2, 23}, {"与", 14, 2, 28}, {"支", 14, 2, 33}, {"払", 14, 2, 38},
-    {"報", 14, 2, 43}, {"告", 14, 2, 48}, {"書", 14, 2, 53}, {"個", 7, 3, 59},  {"人", 7, 3, 62},
-    {"別", 7, 3, 65},  {"明", 7, 3, 68},  {"細", 7, 3, 71},  {"書", 7, 3, 74},  {"市", 7, 5, 83},
-    {"区", 7, 5, 86},  {"町", 7, 5, 89},  {"村", 7, 5, 92},  {"用", 7, 5, 95},
+    {"⑱", 14, 2, 5, StatementYearText::FollowingYearMark},
+    {"給", 14, 2, 23},
+    {"与", 14, 2, 28},
+    {"支", 14, 2, 33},
+    {"払", 14, 2, 38},
+    {"報", 14, 2, 43},
+    {"告", 14, 2, 48},
+    {"書", 14, 2, 53},
+    {"個", 7, 3, 59},
+    {"人", 7, 3, 62},
+    {"別", 7, 3, 65},
+    {"明", 7, 3, 68},
+    {"細", 7, 3, 71},
+    {"書", 7, 3, 74},
+    {"市", 7, 5, 83},
+    {"区", 7, 5, 86},
+    {"町", 7, 5, 89},
+    {"村", 7, 5, 92},
+    {"用", 7, 5, 95},
 }};
 // The side labels of the lower copies both end at y 91.
 constexpr std::array<Text, 6> kSideLabelCopy3{{
@@ -193,7 +208,7 @@ constexpr std::array<Text, 98> kCaptions{{
     {"就職", 6, 85, 71},
     {"退職", 6, 90, 71},
     {"年　　月　　日", 6, 96, 71},
-    {"", 6, 96, 75, true},
+    {"", 6, 96, 75, StatementYearText::EraYear},
     // The payee's birth date.
     {"受 給 者  生 年 月 日", 6, 115, 67},
     {"明　　大　昭", 6, 110, 71},

@@ -17,6 +17,10 @@ std::string requirePath(const std::string& taxYearCode, std::int32_t personKey) 
 
 }  // namespace
 
+bool isZeroRecordSpouseText(std::string_view text) {
+    return text == "0";
+}
+
 std::optional<SpouseHousingRecord> SpouseHousingFile::load(const std::string& taxYearCode,
                                                            std::int32_t personKey) {
     const std::string path = requirePath(taxYearCode, personKey);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nencho {
 
@@ -27,6 +28,10 @@ struct SpouseHousingRecord {
 
     bool operator==(const SpouseHousingRecord&) const = default;
 };
+
+// The "0" that the ten-zero record holds as the spouse's reading and name, which the spouse and
+// housing screen shows and its save keeps: no spouse's reading or name.
+bool isZeroRecordSpouseText(std::string_view text);
 
 class SpouseHousingFile {
   public:

@@ -20,7 +20,7 @@ std::vector<Placed> expectedDeclaration(const PrintData& d) {
     std::vector<Placed> t;
     addText(t, "平", 80, 7, 12);
     addText(t, "成", 85, 7, 12);
-    addText(t, "17", 90, 7, 12);
+    addText(t, d.taxEraYear, 90, 7, 12);
     addText(t, d.companyTexts[2], 79, 31, 11);
     addText(t, d.companyTexts[3], 79, 43, 11);
     addText(t, d.personName, 189, 32, 11);

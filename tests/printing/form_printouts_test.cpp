@@ -2,6 +2,7 @@
 // depend on what the page held before.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,31 @@ TEST(FormPrintouts, GiveTheSamePageWhateverThePageHeldBefore) {
         printout.print(used, data);
         EXPECT_EQ(operationsAfter(used, before), first.operations());
         previous = &printout;
+    }
+}
+
+// The year each printout names, 平成 and the two digits above or before its form's 年分, is the
+// year of the figures: the working year the data holds, in every working year.
+TEST(FormPrintouts, NameTheWorkingYearOfTheirFigures) {
+    struct YearPlace {
+        const char* name;
+        Printout print;
+        double x;
+        double y;
+    };
+    const YearPlace places[] = {{"ledger", printWithholdingLedger, 24, 39},
+                                {"dependants declaration", printDependantsDeclaration, 90, 7},
+                                {"insurance declaration", printInsuranceDeclaration, 55, 8}};
+    for (const YearPlace& place : places) {
+        for (const char* year : {"13", "14", "17"}) {
+            SCOPED_TRACE(std::string(place.name) + " in " + year);
+            PrintData data = test::fullPrintData();
+            data.taxEraYear = year;
+            std::vector<std::string> atYear;
+            for (const PrintOperation& text : printed(place.print, data).operationsOf(Kind::Text))
+                if (text.x == place.x && text.y == place.y) atYear.push_back(text.text);
+            EXPECT_EQ(atYear, std::vector<std::string>{year});
+        }
     }
 }
 

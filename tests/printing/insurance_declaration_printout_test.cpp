@@ -29,7 +29,7 @@ std::vector<Placed> expectedDeclaration(const PrintData& d) {
     std::vector<Placed> t;
     addText(t, "平", 45, 8, 12);
     addText(t, "成", 50, 8, 12);
-    addText(t, "17", 55, 8, 12);
+    addText(t, d.taxEraYear, 55, 8, 12);
     // The payer and the person.
     addText(t, d.companyTexts[2], 72, 18, 11);
     addText(t, d.companyTexts[3], 72, 28, 11);

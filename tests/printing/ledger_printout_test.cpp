@@ -32,7 +32,7 @@ std::vector<Placed> expectedLedger(const PrintData& d) {
     // The header.
     addText(t, "平", 24, 29, 12);
     addText(t, "成", 24, 34, 12);
-    addText(t, "17", 24, 39, 12);
+    addText(t, d.taxEraYear, 24, 39, 12);
     addText(t, d.personAddress1, 115, 12, 11);
     addText(t, d.personAddress2, 115, 16, 11);
     addText(t, d.personName, 211, 13, 11);
@@ -210,11 +210,11 @@ TEST(LedgerPrintout, APersonWithoutYearEndResultGetsOnlyBoxThreeTheNotesAndBothW
     expectSame(block, expected);
 }
 
-TEST(LedgerPrintout, EmptyPrintDataPrintsTheYearMonthNumbersAndBirthPlacesOnly) {
+// With no working year the era prints without digits.
+TEST(LedgerPrintout, EmptyPrintDataPrintsTheEraMonthNumbersAndBirthPlacesOnly) {
     std::vector<Placed> expected;
     addText(expected, "平", 24, 29, 12);
     addText(expected, "成", 24, 34, 12);
-    addText(expected, "17", 24, 39, 12);
     addText(expected, " 0", 224, 17, 9);
     addText(expected, " 0", 231, 17, 9);
     addText(expected, " 0", 237, 17, 9);

@@ -153,20 +153,21 @@ inline SpouseHousingRecord fixtureSpouseHousing() {
     return {150'000, 1'000'000, 350'000, 110'000, "ヤマダ　ハナコ", "山田　花子", {}};
 }
 
-// Writes every record of the fixture person.
+// Writes every record of the fixture person, the year's in the working year given.
 inline void writeFixtureYear(std::int32_t company = 1, std::int32_t code = 5,
-                             const AdjustmentResult& result = fixtureAdjustment()) {
-    ensureDataTree(kPrintYear);
+                             const AdjustmentResult& result = fixtureAdjustment(),
+                             const std::string& year = kPrintYear) {
+    ensureDataTree(year);
     const std::int32_t key = *personKey(company, code);
     companyFileWriter(fixtureCompany(company)).save(companyFilePath(company));
     PersonFile::overwrite(fixturePerson(company, code));
-    NotesFile::save(kPrintYear, key, {"前職 株式会社緑 300,000円", "住宅取得 平成16年"});
-    ledgerFileWriter(fixtureLedger()).save(*ledgerFilePath(kPrintYear, LedgerOwner{company, code}));
-    AdjustmentResultFile::save(kPrintYear, key,
+    NotesFile::save(year, key, {"前職 株式会社緑 300,000円", "住宅取得 平成16年"});
+    ledgerFileWriter(fixtureLedger()).save(*ledgerFilePath(year, LedgerOwner{company, code}));
+    AdjustmentResultFile::save(year, key,
                                AdjustmentResultRecord::of(result, AdjustmentStatus::Adjusted));
-    InsuranceFile::save(kPrintYear, key, fixtureInsurance());
-    DependantsFile::save(kPrintYear, key, fixtureDependants());
-    SpouseHousingFile::save(kPrintYear, key, fixtureSpouseHousing());
+    InsuranceFile::save(year, key, fixtureInsurance());
+    DependantsFile::save(year, key, fixtureDependants());
+    SpouseHousingFile::save(year, key, fixtureSpouseHousing());
 }
 
 }  // namespace nencho::test

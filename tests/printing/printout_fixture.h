@@ -106,6 +106,7 @@ inline PrintData fullPrintData(std::int32_t balance = -61'880) {
     data.personCode = 5;
     data.personKey = 105;
     data.taxYearCode = "H17";
+    data.taxEraYear = "17";
     data.companyTexts[1] = "カブシキガイシャ　アオバ";
     data.companyTexts[2] = "株式会社青葉商事";
     data.companyTexts[3] = "東京都千代田区神田一丁目２番３号";

@@ -507,6 +507,61 @@ TEST(StatementData, EveryDigitOfTheBirthDateStaysBetweenTheRulesOfItsCell) {
     }
 }
 
+// The month and the day of joining or leaving stand in the date's 月 and 日 cells, x 100 to 105
+// and 105 to 110 of a copy, as typed: half-width or full-width digits, one or two. Under the
+// form each keeps clear of the rules either side of its cell, at 8 points where it fits there,
+// else smaller and level with its line; on paper that carries the form it starts where the
+// tables put it and ends as far from the rule after it.
+TEST(StatementData, TheMonthAndDayOfJoiningOrLeavingStayInsideTheirCells) {
+    struct Case {
+        std::string month;
+        std::string day;
+        bool smaller;  // too wide at 8 points
+    };
+    const Case cases[] = {{"9", "30", false},
+                          {"12", "31", false},
+                          {"１２", "３１", true},
+                          {"１", "５", false},
+                          {"１２月", "３１日", true}};
+    const double em8 = 8 * kMillimetresPerPoint;
+    const double thin = statementRuleWidth(3) / 2;
+    for (const StatementPart part : {StatementPart::FormAndData, StatementPart::Data}) {
+        for (const Case& c : cases) {
+            PrintData data = test::statementFixturePerson();
+            data.personStatusTexts[15] = c.month;
+            data.personStatusTexts[16] = c.day;
+            const auto texts = dataTexts(printed(data, part));
+            for (int copy = 1; copy <= 4; ++copy) {
+                const StatementCopyOrigin origin = statementCopyOrigin(copy);
+                for (const auto& [text, left] : {std::pair{c.month, 100}, std::pair{c.day, 105}}) {
+                    SCOPED_TRACE(text + " in copy " + std::to_string(copy) +
+                                 (part == StatementPart::Data ? " data only" : " full"));
+                    const PrintOperation* printed = nullptr;
+                    for (const PrintOperation& op : texts)
+                        if (op.text == text && op.x >= origin.x + left - 0.5 &&
+                            op.x < origin.x + left + 5 && op.y > origin.y + 70 &&
+                            op.y < origin.y + 78)
+                            printed = &op;
+                    ASSERT_NE(printed, nullptr);
+                    const std::optional<Ink> ink = inkOf(*printed);
+                    ASSERT_TRUE(ink.has_value());
+                    if (part == StatementPart::FormAndData)
+                        EXPECT_GE(ink->left, origin.x + left + thin + 0.2 - 1e-9);
+                    else
+                        EXPECT_EQ(ink->left, origin.x + left);
+                    EXPECT_LE(ink->right, origin.x + left + 5 - thin - 0.2 + 1e-9);
+                    EXPECT_NEAR(ink->top + (ink->bottom - ink->top) / 2, origin.y + 75 + em8 / 2,
+                                1e-9);
+                    if (c.smaller)
+                        EXPECT_LT(printed->fontSize, 8);
+                    else
+                        EXPECT_EQ(printed->fontSize, 8);
+                }
+            }
+        }
+    }
+}
+
 // The fixture person; one with texts that reach far right and low (a long telephone number and
 // remark in the right-hand copies); one whose remark is far longer than its cell; one with a tax
 // place of 34 characters and a name of 12, which ran off the paper unshifted before they were

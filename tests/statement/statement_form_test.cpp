@@ -106,12 +106,12 @@ TEST(StatementForm, ElementsLandAtTheirCopysOriginPlusTheirOffset) {
     };
     const Text texts[] = {
         // Heading and title of the lower copies; copy 4's pair is 2 mm further right.
-        {"平成 17 年分", 38, 103, 11},
-        {"平成 17 年分", 185, 103, 11},
+        {"平成 13 年分", 38, 103, 11},
+        {"平成 13 年分", 185, 103, 11},
         {"給与所得の源泉徴収票", 65, 102, 14},
         {"給与所得の源泉徴収票", 212, 102, 14},
-        {"⑱", 2, 5, 14},
-        {"⑱", 147, 5, 14},
+        {"⑭", 2, 5, 14},
+        {"⑭", 147, 5, 14},
         // Copy 1's lowest text, on the line of the lower-edge captions.
         {"用", 5, 95, 7},
         {"※", 21, 95, 8},
@@ -131,21 +131,41 @@ TEST(StatementForm, ElementsLandAtTheirCopysOriginPlusTheirOffset) {
             << t.text << " " << t.x << "," << t.y;
 }
 
-TEST(StatementForm, TheWorkingYearIsPrintedAsGivenInEveryCopyAndTheHeadingKeepsItsOwn) {
-    for (const std::string year : {"17", "14", "", " 7x"}) {
-        const RecordingPage page = blankForm(year);
+// The working year is printed as given in every copy's joining-or-leaving date; the heading of
+// the lower copies names it and the mark of the upper copies is that of the year after it.
+TEST(StatementForm, TheHeadingTheMarkAndTheDateNameTheWorkingYearInEveryCopy) {
+    struct Case {
+        std::string year;
+        std::string heading;
+        std::string mark;  // none for digits of no working year
+    };
+    const Case cases[] = {{"17", "平成 17 年分", "⑱"},
+                          {"13", "平成 13 年分", "⑭"},
+                          {"14", "平成 14 年分", "⑮"},
+                          {"", "平成  年分", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.year + "]");
+        const RecordingPage page = blankForm(c.year);
         const auto texts = page.operationsOf(Kind::Text);
-        const auto atYearCell = [&](double x, double y) {
-            return std::count_if(texts.begin(), texts.end(), [&](const PrintOperation& op) {
-                return op.x == x && op.y == y && op.text == year;
-            });
+        const auto at = [&](double x, double y) {
+            std::vector<std::string> found;
+            for (const PrintOperation& op : texts)
+                if (op.x == x && op.y == y) found.push_back(op.text);
+            return found;
         };
         for (const auto& origin : kStatementCopyOrigins)
-            EXPECT_EQ(atYearCell(origin.x + 96, origin.y + 75), 1) << "[" << year << "]";
-        // The heading keeps its own year whatever the working year is.
-        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                                [](const PrintOperation& op) { return op.text == "平成 17 年分"; }),
-                  2);
+            EXPECT_EQ(at(origin.x + 96, origin.y + 75), std::vector<std::string>{c.year});
+        EXPECT_EQ(at(38, 103), std::vector<std::string>{c.heading});
+        EXPECT_EQ(at(185, 103), std::vector<std::string>{c.heading});
+        EXPECT_EQ(at(2, 5), std::vector<std::string>{c.mark});
+        EXPECT_EQ(at(147, 5), std::vector<std::string>{c.mark});
+        if (c.year == "17") continue;
+        for (const char* other : {"平成 17 年分", "⑱"}) {
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                    [&](const PrintOperation& op) { return op.text == other; }),
+                      0)
+                << other;
+        }
     }
 }
 

@@ -107,13 +107,25 @@ TEST(StatementPrintout, TheFormOfTheFullStatementIsTheBlankFormWhateverTheShift)
     }
 }
 
-TEST(StatementPrintout, TheBlankFormPrintsTheWorkingYearOfThePrintData) {
-    PrintData data;
-    data.taxEraYear = "14";
-    const RecordingPage page = printed(data, StatementPart::Form);
-    int years = 0;
-    for (const auto& op : page.operationsOf(Kind::Text)) years += op.text == "14";
-    EXPECT_EQ(years, 4);
+// The blank form and the full statement name the working year of the print data: in the
+// date of every copy, in the heading of the lower copies and, by the mark of the year after
+// it, in the margin of the upper ones.
+TEST(StatementPrintout, TheFormPrintsTheWorkingYearOfThePrintData) {
+    for (const StatementPart part : {StatementPart::Form, StatementPart::FormAndData}) {
+        SCOPED_TRACE(part == StatementPart::Form ? "form" : "form and data");
+        PrintData data = dataWithReduction(0);
+        data.taxEraYear = "14";
+        const RecordingPage page = printed(data, part);
+        const auto count = [&](const std::string& text) {
+            int found = 0;
+            for (const auto& op : page.operationsOf(Kind::Text)) found += op.text == text;
+            return found;
+        };
+        EXPECT_EQ(count("14"), 4);
+        EXPECT_EQ(count("平成 14 年分"), 2);
+        EXPECT_EQ(count("⑮"), 2);
+        EXPECT_EQ(count("平成 17 年分") + count("⑱"), 0);
+    }
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ void Form2::connectPayStatements() {
 // Takes the codes and the year as a month's 計算実行 does, reads the month's record and either
 // shows it or says why not. A failure leaves the window as it was.
 void Form2::showPayStatement(int month) {
-    const QString failureTitle = QString::number(month) + "月分のデータは保存されていません";
-    auto refuse = [&failureTitle](const std::string& description) {
-        showMessage(QString::fromStdString(description), failureTitle, MessageIcon::Exclamation);
+    // A refusal is titled by the month's pay statement the clerk asked for; only a month
+    // without a record is one whose data is not saved.
+    const QString refusalTitle = QString::number(month) + "月分の給与明細";
+    auto refuse = [&refusalTitle](const std::string& description) {
+        showMessage(QString::fromStdString(description), refusalTitle, MessageIcon::Exclamation);
     };
     const auto owner = codesFromBoxes();
     if (!owner) return refuse("会社と個人を選んでから給与明細を押してください");
@@ -41,10 +43,11 @@ void Form2::showPayStatement(int month) {
     try {
         record = loadMonthlyPayRecord(*path);
     } catch (const RecordError& error) {
+        if (!error.isMissingFile()) return refuse(error.what());
         // A month typed by hand or copied forward has no record of its own.
-        refuse(error.isMissingFile()
-                   ? "給与明細 " + std::to_string(month) + "月のデータはありません"
-                   : error.what());
+        showMessage("給与明細 " + QString::number(month) + "月のデータはありません",
+                    QString::number(month) + "月分のデータは保存されていません",
+                    MessageIcon::Exclamation);
         return;
     }
     if (!payRecordAgrees(record, sheet(), month)) {

@@ -62,7 +62,7 @@ class Form7 : public WorkScreen {
     // Printouts (form7_print.cpp).
     void connectPrintouts();
     void print(const QString& title, const std::string& documentName,
-               const std::function<void(PrinterPage&)>& draw);
+               const std::function<void(PrinterPage&)>& draw, bool ofThePerson = true);
     void printStatementPart(const QString& title, StatementPart part);
 
     PrintData data_;

@@ -3,6 +3,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer_pages.h"
+#include "printing/print_data_load.h"
 #include "printing/printouts.h"
 #include "printing/ui/form7.h"
 #include "printing/ui/form7_controls.h"
@@ -34,8 +35,18 @@ void Form7::connectPrintouts() {
             [this] { printStatementPart("源泉徴収票のフォームのみ印刷", StatementPart::Form); });
 }
 
+// Every printout names the working year of the screen's two digits. A page of a person's is
+// printed only for a person registered under the code, as batch printing does; the blank form
+// is nobody's.
 void Form7::print(const QString& title, const std::string& documentName,
-                  const std::function<void(PrinterPage&)>& draw) {
+                  const std::function<void(PrinterPage&)>& draw, bool ofThePerson) {
+    data_.taxEraYear = textOf(kEraYearBox).toStdString();
+    if (ofThePerson && !isPersonRegistered(data_)) {
+        showMessage(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
+                                           "ため、印刷できません。"),
+                    title, MessageIcon::Exclamation);
+        return;
+    }
     try {
         printDocument(pageOpener(), documentName, draw);
     } catch (const Failure& failure) {
@@ -43,9 +54,8 @@ void Form7::print(const QString& title, const std::string& documentName,
     }
 }
 
-// The statement takes the working year's two digits and, for its data, the user's shift.
+// The statement's data takes the user's shift.
 void Form7::printStatementPart(const QString& title, StatementPart part) {
-    data_.taxEraYear = textOf(kEraYearBox).toStdString();
     if (part != StatementPart::Form) {
         // Checked before the printer is asked for a page: a shift that would move data off the
         // paper prints nothing.
@@ -67,9 +77,12 @@ void Form7::printStatementPart(const QString& title, StatementPart part) {
     }
     const double shiftX = part == StatementPart::Form ? 0 : data_.statementDataShiftRight;
     const double shiftY = part == StatementPart::Form ? 0 : data_.statementDataShiftDown;
-    print(title, kStatementName, [this, part, shiftX, shiftY](PrinterPage& page) {
-        printStatement(page, data_, part, shiftX, shiftY);
-    });
+    print(
+        title, kStatementName,
+        [this, part, shiftX, shiftY](PrinterPage& page) {
+            printStatement(page, data_, part, shiftX, shiftY);
+        },
+        part != StatementPart::Form);
 }
 
 }  // namespace nencho

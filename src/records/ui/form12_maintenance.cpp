@@ -17,8 +17,8 @@ namespace {
 
 const QString kPersonDeletionTitle = "個人データの削除";
 const QString kCompanyDeletionTitle = "会社・従業員全員の削除";
-// Every failure of the copy carries the title of its most common cause.
-const QString kCopyTitle = "年末調整がまだ完了していません。処理が不可能です。";
+// The copy to a new person code, by the words of its button (に、個人コードを変更する).
+const QString kCopyTitle = "個人コードの変更";
 
 void showRefusal(const std::exception& error, const QString& title) {
     showMessage(QString::fromStdString(error.what()), title, MessageIcon::Exclamation);

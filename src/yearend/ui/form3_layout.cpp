@@ -175,20 +175,13 @@ void Form3::buildSideControls() {
     status->setReadOnly(true);
     paint(status, kMagenta);
 
-    const struct {
-        const char* name;
-        const char* text;
-        int top;
-    } notes[] = {
-        {"Label1", "※ データが表示されない時は、「年末調整実行」をクリックして下さい。", 2760},
-        {"Label2", "※ データが未入力の状態で「年末調整実行」をクリックしますとフリーズします。",
-         4080},
-    };
-    for (const auto& note : notes) {
-        QLabel* label = addLabel(note.name, note.text, 5400, note.top, 1935, 975);
-        label->setWordWrap(true);
-        paint(label, palette().color(QPalette::Window), Qt::red);
-    }
+    // The one note: the adjustment answers for a person without records as for any other, so
+    // no note warns against pressing it.
+    QLabel* note =
+        addLabel("Label1", "※ データが表示されない時は、「年末調整実行」をクリックして下さい。",
+                 5400, 2760, 1935, 975);
+    note->setWordWrap(true);
+    paint(note, palette().color(QPalette::Window), Qt::red);
 
     addButton(kNotAdjustButton, "年末調整しない", 5400, 5520, 2055, 495);
     embolden(addButton(kAdjustButton, "年末調整実行", 5400, 6000, 2055, 495), 14.25);

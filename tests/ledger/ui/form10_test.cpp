@@ -135,7 +135,10 @@ TEST_F(PayStatements, AMonthChangedSinceItsRecordSaysSoAndKeepsTheWindowAsItWas)
     }
 }
 
-TEST_F(PayStatements, CodesThatNameNoLedgerAreTheMonthsFailure) {
+// A month's pay statement asked for without a company or a person, or for a code no person can
+// have, is refused under the pay statement the clerk asked for: its data is not said to be
+// unsaved.
+TEST_F(PayStatements, CodesThatNameNoLedgerAreRefusedUnderThePayStatement) {
     compute(kMonth, "300,000");
     struct Case {
         const char* company;
@@ -152,7 +155,7 @@ TEST_F(PayStatements, CodesThatNameNoLedgerAreTheMonthsFailure) {
         ledger().setTextOf("Text162", c.person);
         showStatement(kMonth);
         ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].title, "4月分のデータは保存されていません");
+        EXPECT_EQ(dialogs->messages[0].title, "4月分の給与明細");
         EXPECT_EQ(dialogs->messages[0].prompt, c.prompt);
     }
     EXPECT_EQ(ScreenRegistry::instance().existing("Form10"), nullptr);

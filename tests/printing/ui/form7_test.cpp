@@ -275,6 +275,39 @@ TEST_F(Form7Test, EachPrintButtonPrintsOneDocument) {
     EXPECT_EQ(data().taxEraYear, "17");
 }
 
+// Past the last person 次の人 shows an empty code; nothing of a person is printed for it, as the
+// batch prints nothing for a code without a person, and the clerk is told so in its words. The
+// blank form is nobody's and prints.
+TEST_F(Form7Test, NothingOfAPersonIsPrintedForACodeWithoutOne) {
+    test::RecordedPrinting printing;
+    openPrintScreen("1", "5");
+    test::click(kForm, kNextPersonButton);
+    ASSERT_EQ(shown(kPersonBox), "6");
+    struct Case {
+        const char* button;
+        const char* title;
+    };
+    const Case cases[] = {{kStatementPrintButton, "源泉徴収票の印刷"},
+                          {kStatementDataPrintButton, "データのみ印刷"},
+                          {kLedgerPrintButton, "源泉徴収簿"},
+                          {kDependantsPrintButton, "扶養控除等申告書"},
+                          {kInsurancePrintButton, "保険控除 兼 配偶者特別控除申告書"}};
+    for (const Case& c : cases) {
+        dialogs->messages.clear();
+        test::click(kForm, c.button);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.title;
+        EXPECT_EQ(dialogs->messages[0].title, c.title);
+        EXPECT_EQ(dialogs->messages[0].prompt,
+                  "個人コード 6 の個人は登録されていないため、印刷できません。");
+    }
+    EXPECT_TRUE(printing.documents().empty());
+
+    dialogs->messages.clear();
+    test::click(kForm, kStatementFormPrintButton);
+    EXPECT_EQ(printing.documents().size(), 1u);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 TEST_F(Form7Test, TheShiftBoxesStartAtZeroAndABadOnePrintsNothing) {
     test::RecordedPrinting printing;
     openPrintScreen("1", "5");

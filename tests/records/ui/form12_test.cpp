@@ -229,8 +229,7 @@ TEST_F(Form12Test, CopyOntoATakenCodeAsksFirstAndACodeOf100IsRefused) {
         const std::size_t shown = dialogs->messages.size();
         test::click("Form12", "Command10");
         ASSERT_EQ(dialogs->messages.size(), shown + 1) << refused;
-        EXPECT_EQ(dialogs->messages.back().title,
-                  "年末調整がまだ完了していません。処理が不可能です。");
+        EXPECT_EQ(dialogs->messages.back().title, "個人コードの変更");
         EXPECT_EQ(dialogs->messages.back().buttons, MessageButtons::Ok);
     }
     EXPECT_FALSE(exists(personFilePath(200)));
@@ -242,6 +241,34 @@ TEST_F(Form12Test, CopyOntoATakenCodeAsksFirstAndACodeOf100IsRefused) {
     EXPECT_EQ(dialogs->messages.size(), shown);
     EXPECT_EQ(countExisting(sevenFiles(1, 7)), 7);
     EXPECT_EQ(dialogs->beeps, 2);
+}
+
+// Whatever stops a copy to a new person code, its message is titled by the copy, and nothing
+// is written.
+TEST_F(Form12Test, ARefusedCopyIsTitledByTheCopyWhateverStoppedIt) {
+    writeCompany(1, "山田商事");
+    writePerson(1, 3, "三郎");
+    Screen& screen = open();
+    choose(screen, "List1", 0);
+    struct Case {
+        const char* what;
+        const char* person;
+        const char* newCode;
+    };
+    const Case cases[] = {{"no new code", "3", ""},
+                          {"a new code outside 1 to 99", "3", "100"},
+                          {"no person chosen", "", "7"},
+                          {"a person with no record", "4", "7"}};
+    for (const Case& c : cases) {
+        dialogs->messages.clear();
+        screen.setTextOf("Text4", c.person);
+        screen.setTextOf("Text5", c.newCode);
+        test::click("Form12", "Command10");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs->messages[0].title, "個人コードの変更") << c.what;
+        EXPECT_EQ(countExisting(sevenFiles(1, 7)), 0) << c.what;
+    }
+    EXPECT_EQ(dialogs->beeps, 0);
 }
 
 TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {

@@ -1,4 +1,5 @@
 // The year-end sheet: its load, 年末調整実行, 年末調整しない and what they store.
+#include <QLabel>
 #include <limits>
 
 #include "common/paths.h"
@@ -122,6 +123,18 @@ TEST_F(YearEndSheetTest, AdjustmentShowsAndStoresTheResultAndTheHousingCredit) {
     EXPECT_EQ(stored->value(V::RoundedPay), 5'000'000);
     EXPECT_EQ(screens::read(form7::kForm, form7::kHousingCreditLabel), "");  // no credit: 0
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// No note of the sheet warns of a freeze: for a person with no ledger, insurance or dependants
+// record 年末調整実行 computes and answers like for any other.
+TEST_F(YearEndSheetTest, NoNoteWarnsOfAFreezeAndAPersonWithoutRecordsIsAnswered) {
+    open(1, 3);
+    for (const QLabel* label : sheet().findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("フリーズ")) << label->objectName().toStdString();
+    adjust();
+    EXPECT_EQ(box(kStatusBox), "年末調整実行");
+    ASSERT_TRUE(storedAdjustment(1, 3).has_value());
+    EXPECT_EQ(storedAdjustment(1, 3)->status(), AdjustmentStatus::Adjusted);
 }
 
 TEST_F(YearEndSheetTest, ABalanceOfZeroShowsTheRefundCaptionOverAnEmptyAmount) {

@@ -108,11 +108,12 @@ bool spouseHasCondition(const SpouseConditionAmounts& spouse) {
            spouse.cohabitingSpeciallyDisabled > 0 || spouse.elderly > 0;
 }
 
-// More persons with conditions than the person and the dependants counted.
-bool countExceeded(const DependantsInput& input, const KindCounts& counts) {
+// The persons with conditions: the spouse with a condition of her own, and the row totals that
+// C1 to C6 count.
+std::int64_t personsWithConditions(const DependantsInput& input, const KindCounts& counts) {
     std::int64_t withConditions = spouseHasCondition(input.spouse) ? 1 : 0;
     for (std::size_t i = 0; i < kCountedConditions.size(); ++i) withConditions += counts.values[i];
-    return withConditions > std::int64_t{input.dependantsInAll} + 1;
+    return withConditions;
 }
 
 // Fills R1 to R9 from the conditions, R10 to R15 from C1 to C6, R16 from C7 and R17.
@@ -139,9 +140,8 @@ void fillAmounts(const DependantsInput& input, const KindCounts& counts,
                             r[12], r[13], r[14], r[15]}));
 }
 
-// What remains after the count check has reset the grid, the number of dependants and the
-// spouse's condition: the person's own amounts and the person's basic deduction.
-DependantsDeduction rejectedDeduction(const DependantsInput& input) {
+// The person's own amounts and the person's basic deduction: R1 to R5, R16 and R17.
+DependantsDeduction personOnlyDeduction(const DependantsInput& input) {
     DependantsInput reset;
     reset.person = input.person;
     DependantsDeduction result;
@@ -172,13 +172,32 @@ DependantsDeduction computeDependantsDeduction(const DependantsInput& input) {
         result.counts.values[i] = totals[static_cast<std::size_t>(kCountedConditions[i].row)];
     }
     result.counts.values[6] = input.dependantsInAll;
-    if (countExceeded(input, result.counts)) return rejectedDeduction(input);
+    const std::int64_t withConditions = personsWithConditions(input, result.counts);
+    const std::int64_t allowed = std::int64_t{input.dependantsInAll} + 1;
+    if (withConditions > allowed) {
+        // Everything stays as computed but the deduction itself, R10 to R17: the person's alone.
+        DependantsDeduction leftOut;
+        leftOut.countExceeded = true;
+        leftOut.rowTotals = totals;
+        leftOut.counts = result.counts;
+        fillAmounts(input, leftOut.counts, leftOut.amounts);
+        const DependantsDeductionAmounts personOnly = personOnlyDeduction(input).amounts;
+        for (std::size_t i = 9; i < 17; ++i) leftOut.amounts.values[i] = personOnly.values[i];
+        leftOut.dependantCounts = input.matrix.dependantCounts;
+        leftOut.personsWithConditions = withConditions;
+        leftOut.personsAllowed = allowed;
+        return leftOut;
+    }
 
     result.grandTotal =
         inRange(fitSum({totals[0], totals[1], totals[2], totals[3], totals[4], totals[5]}));
     fillAmounts(input, result.counts, result.amounts);
     result.dependantCounts = input.matrix.dependantCounts;
     return result;
+}
+
+DependantsDeduction countResetDeduction(const DependantsInput& input) {
+    return personOnlyDeduction(input);
 }
 
 }  // namespace nencho

@@ -88,12 +88,18 @@ struct DependantsDeduction {
     std::int32_t grandTotal = 0;
     KindCounts counts;
     DependantsDeductionAmounts amounts;
-    // The typed numbers the record keeps; emptied when the count check fails.
+    // The typed numbers the record keeps.
     std::array<std::int32_t, kConditionRowCount> dependantCounts{};
-    // More persons with conditions than the person and the dependants counted: the grid, the
-    // number of dependants and the spouse's condition are reset, and only the person's own
-    // deductions and the basic deduction remain.
+    // More persons with conditions (the spouse's condition counting as one) than the person and
+    // the dependants counted: R10 to R15 are 0, R16 is the person's basic deduction alone and
+    // R17 adds only the person's own amounts to it. The conditions stay, uncounted, as they are:
+    // the spouse's amounts R6 to R9, the row totals C1 to C6, C7 and the typed numbers, so that
+    // a load gives the same sheet and they count again once the number of dependants allows.
     bool countExceeded = false;
+    // The persons with conditions and the most the count allows: the dependants counted and the
+    // person.
+    std::int64_t personsWithConditions = 0;
+    std::int64_t personsAllowed = 0;
 };
 
 // The deduction is a function of the conditions alone, so that reloading a stored record, which
@@ -103,5 +109,9 @@ struct DependantsDeduction {
 // spouse's 老人 counts both as R9 and in the 老人扶養 row, which its marker always marks.
 // Throws a Failure when a count or an amount leaves the signed 32-bit range.
 DependantsDeduction computeDependantsDeduction(const DependantsInput& input);
+
+// What remains once the count check has reset the sheet's typed numbers, number of dependants and
+// spouse's condition: the person's own deductions and the person's basic deduction, nothing else.
+DependantsDeduction countResetDeduction(const DependantsInput& input);
 
 }  // namespace nencho

@@ -242,7 +242,9 @@ TEST(DependantsDeduction, ElderlySpouseCountsInItsRowAndAsTheSpousesCondition) {
     EXPECT_FALSE(computed(input).countExceeded);
 }
 
-TEST(DependantsDeduction, FailedCountCheckKeepsOnlyThePersonsOwnDeductions) {
+// The deduction is the person's alone, but the conditions stay as they were entered, so that a
+// load shows them again and they count once the number of dependants allows.
+TEST(DependantsDeduction, FailedCountCheckDeductsOnlyThePersonsOwnAndKeepsTheConditions) {
     DependantsInput input;
     choosePersonCondition(PersonCondition::SpecialWidow, input.person);
     input.spouse = spouseConditionAmounts(SpouseCondition::DisabledOrStudent);
@@ -251,6 +253,37 @@ TEST(DependantsDeduction, FailedCountCheckKeepsOnlyThePersonsOwnDeductions) {
     const DependantsDeduction result = computed(input);
 
     ASSERT_TRUE(result.countExceeded);
+    EXPECT_EQ(result.personsWithConditions, 4);  // the spouse, the person and two typed
+    EXPECT_EQ(result.personsAllowed, 1);
+    DependantsDeductionAmounts expected;
+    expected.values[4] = 350'000;   // R5
+    expected.values[5] = 270'000;   // R6: kept, not deducted
+    expected.values[15] = 380'000;  // R16: the person alone
+    expected.values[16] = 730'000;  // R17
+    EXPECT_EQ(result.amounts, expected);
+    EXPECT_EQ(result.counts, (KindCounts{{2, 1, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(result.rowTotals, (std::array<std::int32_t, kConditionRowCount>{2, 1}));
+    EXPECT_EQ(result.dependantCounts, (std::array<std::int32_t, kConditionRowCount>{2}));
+    EXPECT_EQ(result.grandTotal, 0);
+
+    // Once the number of dependants allows them, they count.
+    input.dependantsInAll = 3;
+    const DependantsDeduction allowed = computed(input);
+    EXPECT_FALSE(allowed.countExceeded);
+    EXPECT_EQ(allowed.amounts.r(17), 350'000 + 270'000 + 2 * 270'000 + 400'000 + 4 * 380'000);
+}
+
+// What the clerk's own reset of the sheet leaves: the person's own deductions and basic
+// deduction, nothing else.
+TEST(DependantsDeduction, TheCountResetKeepsOnlyThePersonsOwnDeductions) {
+    DependantsInput input;
+    choosePersonCondition(PersonCondition::SpecialWidow, input.person);
+    input.spouse = spouseConditionAmounts(SpouseCondition::DisabledOrStudent);
+    input.matrix.personMarked[row(ConditionRow::SpeciallyDisabled)] = true;
+    input.matrix.dependantCounts[row(ConditionRow::DisabledOrStudent)] = 2;
+    input.dependantsInAll = -3;
+    const DependantsDeduction result = countResetDeduction(input);
+
     DependantsDeductionAmounts expected;
     expected.values[4] = 350'000;   // R5
     expected.values[15] = 380'000;  // R16: the person alone

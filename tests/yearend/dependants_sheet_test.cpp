@@ -95,7 +95,16 @@ TEST(DependantsSheet, LoadingAndComputingReproducesEveryStoredRecord) {
                                 input.matrix.dependantCounts = typed;
                                 input.dependantsInAll = count;
                                 const DependantsRecord stored = storedRecord(input);
-                                ASSERT_EQ(stored.totalDeduction, sumOfParts(stored));
+                                // A failed count check deducts the person's own amounts and
+                                // basic deduction alone; the rest stays, uncounted.
+                                if (computeDependantsDeduction(input).countExceeded)
+                                    ASSERT_EQ(stored.totalDeduction,
+                                              std::int64_t{stored.personElderly} +
+                                                  stored.personDisabledWidowOrStudent +
+                                                  stored.personSpeciallyDisabled +
+                                                  stored.personSpecialWidow + 380'000);
+                                else
+                                    ASSERT_EQ(stored.totalDeduction, sumOfParts(stored));
                                 const DependantsRecord once = reloaded(stored, shown);
                                 ASSERT_EQ(once, stored) << "case " << cases;
                                 ASSERT_EQ(reloaded(once, shown), stored) << "case " << cases;
@@ -155,8 +164,8 @@ TEST(DependantsSheet, EdgeCasesThatOnceDriftedKeepTheirStoredValues) {
         cases.push_back(c);
     }
     {
-        // The count check failed: the marks stayed on the sheet but the record holds none.
-        Case c{"failed count check", {}, {false, true}, 730'000, 0, 0};
+        // The count check failed: the conditions stay in the record, uncounted.
+        Case c{"failed count check", {}, {false, true}, 730'000, 2, 0};
         choosePersonCondition(PersonCondition::SpecialWidow, c.entered.person);
         c.entered.spouse = spouseConditionAmounts(SpouseCondition::DisabledOrStudent);
         c.entered.matrix.personMarked[row(ConditionRow::SpeciallyDisabled)] = true;

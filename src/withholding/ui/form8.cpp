@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <iterator>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/key_press.h"
@@ -33,9 +34,30 @@ Form8::Form8() : Screen(form8::kForm) {
     buildManualFrame();
     buildNotes();
     connectActions();
-    // Handed a month, the screen starts on its first computing button: the clerk's next key
-    // computes (the space bar) or moves on (Tab), and never goes into the month box.
-    setOpeningControl(controlWidget(form8::kWithoutNursingCareButton));
+    connectKeys();
+}
+
+// Handed a month, the screen starts in 社会保険等入力, where the caret shows: what the clerk types
+// lands in a box he sees, and no key he types there saves a month. Enter walks the three manual
+// boxes to 手動計算実行; Shift+Tab reaches 介護保険あり, then 介護保険なし. Enter on one of these
+// three buttons presses it as the space bar does.
+void Form8::connectKeys() {
+    auto* insurance = control<QLineEdit>(form8::kManualInsuranceBox);
+    keepOwnTabOrder();
+    const char* order[] = {form8::kWithoutNursingCareButton, form8::kWithNursingCareButton,
+                           form8::kManualInsuranceBox,       form8::kManualTaxBox,
+                           form8::kManualDependantsBox,      form8::kManualEntryButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(controlWidget(order[i - 1]), controlWidget(order[i]));
+    for (const char* button : {form8::kWithoutNursingCareButton, form8::kWithNursingCareButton,
+                               form8::kManualEntryButton})
+        onKeyPress(controlWidget(button), [this, button](int keyCode) {
+            if (keyCode != kEnterKeyCode) return false;
+            press(button);
+            return true;
+        });
+    insurance->setFocus();
+    setOpeningControl(insurance);
 }
 
 void Form8::buildHandInControls() {
@@ -87,10 +109,6 @@ void Form8::buildManualFrame() {
     addButton(form8::kManualEntryButton, "手動計算実行", 120, 2340, 3300, 600, {}, frame);
     for (QLineEdit* box : {insurance, tax}) amountBox(box);
     dependants->setAlignment(Qt::AlignRight);
-    // Enter walks the three boxes in this order.
-    keepOwnTabOrder();
-    setTabOrder(insurance, tax);
-    setTabOrder(tax, dependants);
     for (QLineEdit* box : {insurance, tax, dependants})
         onKeyPress(box, [this](int keyCode) {
             ReturnNext(keyCode);

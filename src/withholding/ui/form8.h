@@ -28,6 +28,7 @@ class Form8 : public Screen {
     void buildManualFrame();
     void buildNotes();
     void connectActions();
+    void connectKeys();
 
     // The automatic calculation ("介護保険なし" / "介護保険あり").
     void calculate(bool withNursingCare);

@@ -1,6 +1,7 @@
 #include "withholding/ui/form9.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,34 @@
 #include "withholding/ui/form9_controls.h"
 
 namespace nencho {
+
+// Follows whether the clerk's own keys (Tab, Shift+Tab, or Enter, which sends a Tab) brought the
+// focus to the manual entry button. Leaving for another window and coming back keeps what
+// brought it; the screen hidden forgets it.
+class ManualButtonArrival : public QObject {
+  public:
+    explicit ManualButtonArrival(QWidget* button) : QObject(button) {
+        button->installEventFilter(this);
+    }
+    bool byKeys() const { return byKeys_; }
+    void forget() { byKeys_ = false; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool windowChange =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (!windowChange)
+                byKeys_ = event->type() == QEvent::FocusIn &&
+                          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool byKeys_ = false;
+};
 
 Form9::Form9() : Screen(form9::kForm) {
     setWindowTitle("賞与の源泉所得税");
@@ -94,12 +123,18 @@ void Form9::buildManualFrame() {
     setTabOrder(insurance, tax);
     setTabOrder(tax, dependants);
     setTabOrder(dependants, enter);
-    // Any key on the manual button runs the manual entry (and only once).
+    // Any key on the manual button runs the manual entry (and only once), once the clerk's keys
+    // have brought him there: a digit of the next bonus never lands on it as a command. Else
+    // the button takes the key as any button does (the space bar presses it).
+    manualButtonArrival_ = new ManualButtonArrival(enter);
     onKeyPress(enter, [this](int) {
+        if (!manualButtonArrival_->byKeys()) return false;
         press(form9::kManualEntryButton);
         return true;
     });
     insurance->setFocus();
+    // Each bonus the ledger hands over starts in the first box, wherever the last one ended.
+    setOpeningControl(insurance);
 }
 
 void Form9::connectActions() {
@@ -125,6 +160,11 @@ void Form9::connectSteppers() {
 
 void Form9::ReturnNext(int keyCode) {
     if (keyCode == kEnterKeyCode) dialogs().sendTab();
+}
+
+void Form9::hideEvent(QHideEvent* event) {
+    manualButtonArrival_->forget();
+    Screen::hideEvent(event);
 }
 
 bool Form9::isTicked(const QString& checkBox) const {

@@ -9,6 +9,8 @@
 
 namespace nencho {
 
+class ManualButtonArrival;
+
 class Form9 : public Screen {
     Q_OBJECT
 
@@ -17,6 +19,9 @@ class Form9 : public Screen {
 
     // Enter (key code 13) moves the focus to the next field as Tab does; the key is passed on.
     void ReturnNext(int keyCode);
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildAutomaticControls();
@@ -35,6 +40,8 @@ class Form9 : public Screen {
     void showProblem(const QString& prompt);
 
     int dependantsNumber_ = 0;  // set only by the dependants options
+    // Whether the clerk's own keys moved the focus onto 手動計算実行 since the screen was shown.
+    ManualButtonArrival* manualButtonArrival_ = nullptr;
 };
 
 }  // namespace nencho

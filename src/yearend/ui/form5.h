@@ -54,12 +54,15 @@ class Form5 : public WorkScreen {
     void countUp();
     void clearSheet();
 
-    // The computation and the record (form5_compute.cpp).
-    void compute();
+    // The computation and the record (form5_compute.cpp). Only the clerk's own 計算実行 resets
+    // what he typed when the count check fails; a save from the ledger or a load keeps it.
+    enum class ComputedBy { Clerk, Feed };
+    void compute(ComputedBy by);
     DependantsInput inputFromSheet() const;
     DependantTable tableFromSheet() const;
     void showComputation(const DependantsDeduction& result);
     void resetAfterCountCheck();
+    void tellCountReset(std::int64_t withConditions, std::int64_t allowed);
     void store(const DependantsRecord& record);
     // Both codes as whole numbers of the 16-bit range, and the person's key from them.
     std::optional<std::int32_t> personKeyFromBoxes() const;
@@ -77,6 +80,8 @@ class Form5 : public WorkScreen {
 
     PersonConditionAmounts person_;  // R1 to R5
     SpouseConditionAmounts spouse_;  // R6 to R9
+    // The clerk pressed 計算実行 himself (with the mouse or a key), not another screen.
+    bool computePressedByClerk_ = false;
 };
 
 }  // namespace nencho

@@ -23,18 +23,29 @@ const std::string kNotStored = "扶養控除等のデータを保存できませ
 
 // Every computation rewrites the whole record of the person named by the code boxes in the
 // sheet's working year.
-void Form5::compute() {
+void Form5::compute(ComputedBy by) {
+    const DependantsInput input = inputFromSheet();
     DependantsDeduction result;
     try {
-        result = computeDependantsDeduction(inputFromSheet());
+        result = computeDependantsDeduction(input);
     } catch (const Failure& failure) {
         throw Failure(kNotComputed + failure.what());
     }
-    if (result.countExceeded)
+    const bool reset = result.countExceeded && by == ComputedBy::Clerk;
+    const std::int64_t withConditions = result.personsWithConditions;
+    const std::int64_t allowed = result.personsAllowed;
+    if (reset) {
         resetAfterCountCheck();
-    else
+        result = countResetDeduction(input);
+    } else if (result.countExceeded) {
+        // A save from the ledger or a load: what the clerk typed stays on the sheet and in the
+        // record, uncounted until the number of dependants allows it.
+        press(kTotalsResetButton);
+    } else {
         showComputation(result);
+    }
     store(computedRecord(result, tableFromSheet()));
+    if (reset) tellCountReset(withConditions, allowed);
 }
 
 DependantsInput Form5::inputFromSheet() const {
@@ -80,15 +91,26 @@ void Form5::showTotal(std::int32_t total) {
     showTotalCaption(QString::fromStdString(formatAmount(total)) + "円", Qt::AlignRight);
 }
 
-// More persons with conditions than the person and the dependants counted: the row totals,
-// the number of dependants, the typed numbers and the spouse's condition are reset, and the
-// record keeps what the reset sheet gives. The grid's marks stay and count next time.
+// More persons with conditions than the person and the dependants counted, on the clerk's own
+// 計算実行: the row totals, the number of dependants, the typed numbers and the spouse's condition
+// are reset, and the record keeps what the reset sheet gives. The grid's marks stay and count
+// next time.
 void Form5::resetAfterCountCheck() {
     press(kTotalsResetButton);
     setTextOf(kDependantsCountBox, "");
     for (const GridRow& row : kGridRows) setTextOf(row.typedCount, "");
     press(kSpouseResetButton);
+}
+
+void Form5::tellCountReset(std::int64_t withConditions, std::int64_t allowed) {
     dialogs().beep();
+    showMessage(QString("扶養家族の条件に数えた人（本人と配偶者を含む）が %1 人で、"
+                        "扶養家族の人数合計に本人を加えた %2 人より多いため、"
+                        "条件の人数、人数合計と配偶者の条件を取り消しました。\n"
+                        "扶養家族の人数合計を確かめて、もう一度入力してください。")
+                    .arg(withConditions)
+                    .arg(allowed),
+                "計算実行", MessageIcon::Exclamation);
 }
 
 void Form5::store(const DependantsRecord& record) {

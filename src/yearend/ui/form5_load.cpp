@@ -27,7 +27,7 @@ void Form5::load() {
     const std::array<bool, 2> shownMarks{!textOf(kPersonMarks[0].button).isEmpty(),
                                          !textOf(kPersonMarks[1].button).isEmpty()};
     showRecord(*record, restoredConditions(*record, shownMarks));
-    compute();
+    compute(ComputedBy::Feed);
 }
 
 // The record of the year before the working year, shown on the cleared sheet; nothing is

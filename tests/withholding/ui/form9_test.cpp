@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/file_system.h"
 #include "platform/ui/screen.h"
@@ -186,14 +187,35 @@ TEST_F(Form9Test, OnlyACharacterKeyOnTheEntryButtonRunsTheManualEntry) {
         {Qt::Key_Tab, Qt::NoModifier, "\t"},    {Qt::Key_Backtab, Qt::ShiftModifier, ""},
     };
     for (const auto& [key, modifiers, text] : navigation) {
-        form.control<QPushButton>("Command4")->setFocus();  // Tab has moved it on
+        // Tab has moved it on.
+        form.control<QPushButton>("Command4")->setFocus(Qt::TabFocusReason);
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(form.controlWidget("Command4"), &press);
         EXPECT_TRUE(ledgerUntouched()) << key;
         EXPECT_TRUE(form.isVisible()) << key;
     }
+    form.control<QPushButton>("Command4")->setFocus(Qt::TabFocusReason);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(form.controlWidget("Command4"), &space);
+    EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
+}
+
+// The focus put on the button otherwise than by the clerk's keys (here by code, as a window
+// shown again restores it): a digit typed as data runs nothing; once Tab brings it there, it does.
+TEST_F(Form9Test, AKeyRunsTheManualEntryOnlyWhenTheClerksKeysReachedTheButton) {
+    Screen& form = handIn(2, "400,000");
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    auto* button = form.control<QPushButton>("Command4");
+    button->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(button, "3");
+    EXPECT_TRUE(ledgerUntouched());
+    EXPECT_TRUE(form.isVisible());
+
+    form.control<QLineEdit>("Text7")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClicks(button, "3");
     EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
 }
 

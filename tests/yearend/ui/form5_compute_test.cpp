@@ -1,4 +1,7 @@
 // 計算実行: what the sheet shows and what the record stores.
+#include <QApplication>
+#include <QTest>
+
 #include "dependants_sheet_fixture.h"
 #include "ledger/ui/form2_controls.h"
 #include "printing/ui/form7_controls.h"
@@ -12,7 +15,58 @@ const GridRow& gridRow(ConditionRow row) {
     return kGridRows[static_cast<std::size_t>(row)];
 }
 
-class DependantsComputation : public DependantsSheetTest {};
+class DependantsComputation : public DependantsSheetTest {
+  protected:
+    // The clerk's keys: into a box of a screen, the text typed over what it held.
+    static void typeInto(const QString& form, const QString& box, const QString& text) {
+        auto* field = screens::touch(form).control<QLineEdit>(box);
+        tabInto(field);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    // Keys to whatever has the focus: "\r" is Enter, "\b" Shift+Tab, anything else typed.
+    static void typeKeys(const QString& keys) {
+        for (const QChar key : keys) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            if (key == '\r')
+                QTest::keyClick(focused, Qt::Key_Return);
+            else if (key == '\b')
+                QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(focused, QString(key));
+        }
+    }
+
+    // A month's pay typed into the ledger and Enter: the monthly screen comes forward.
+    static Screen& handMonthOn(int payBox, const QString& pay) {
+        typeInto("Form2", QString("Text%1").arg(payBox), pay + "\r");
+        Screen& month = screens::touch("Form8");
+        EXPECT_TRUE(month.isVisible());
+        QApplication::setActiveWindow(&month);
+        return month;
+    }
+
+    // The declaration: two dependants, one 特定扶養家族 and one 老人扶養, computed by the clerk.
+    void declareTwoDependantsWithConditions() {
+        typeInto(kForm, kDependantsCountBox, "2");
+        typeInto(kForm, gridRow(ConditionRow::SpecificDependant).typedCount, "1");
+        typeInto(kForm, gridRow(ConditionRow::ElderlyDependant).typedCount, "1");
+        click(kComputeButton);
+        ASSERT_EQ(text(kTotalBox), "1,490,000円");
+        ASSERT_EQ(record().totalDeduction, 1'490'000);
+    }
+
+    void expectTheConditionsKept(const char* after) {
+        EXPECT_EQ(text(gridRow(ConditionRow::SpecificDependant).typedCount), "1") << after;
+        EXPECT_EQ(text(gridRow(ConditionRow::ElderlyDependant).typedCount), "1") << after;
+        const DependantsRecord r = record();
+        EXPECT_EQ(r.typedCounts.specificDependant, 1) << after;
+        EXPECT_EQ(r.typedCounts.elderlyDependant, 1) << after;
+        EXPECT_EQ(dialogs->beeps, 0) << after;
+    }
+};
 
 TEST_F(DependantsComputation, BasicAndTotalDeductionsOfTheConditionsEntered) {
     struct Case {
@@ -105,6 +159,14 @@ TEST_F(DependantsComputation, TheCountCheckStoresWhatTheResetSheetShows) {
     click(kComputeButton);
 
     EXPECT_EQ(dialogs->beeps, 1);
+    // The clerk is told why, in words.
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "計算実行");
+    EXPECT_EQ(dialogs->messages[0].prompt,
+              "扶養家族の条件に数えた人（本人と配偶者を含む）が 4 人で、"
+              "扶養家族の人数合計に本人を加えた 1 人より多いため、"
+              "条件の人数、人数合計と配偶者の条件を取り消しました。\n"
+              "扶養家族の人数合計を確かめて、もう一度入力してください。");
     EXPECT_EQ(text(kDependantsCountBox), "");
     for (const GridRow& row : kGridRows) {
         EXPECT_EQ(text(row.typedCount), "") << row.heading;
@@ -124,6 +186,48 @@ TEST_F(DependantsComputation, TheCountCheckStoresWhatTheResetSheetShows) {
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(record().speciallyDisabledCount, 1);
     EXPECT_EQ(record().totalDeduction, 780'000);
+}
+
+// The declaration entered first, then January computed while December's number of dependants is
+// still 0: the conditions stay typed on the sheet and in its record, uncounted, come back with
+// データ呼出, and count again once December is entered with two dependants.
+TEST_F(DependantsComputation, ASaveFromTheLedgerKeepsTheConditionsTypedOnTheSheet) {
+    declareTwoDependantsWithConditions();
+    openLedgerOf("1", "2");
+
+    handMonthOn(12, "250000");
+    typeKeys("\b\b\r");  // 介護保険なし
+    expectTheConditionsKept("January");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(record().totalDeduction, 380'000);  // left out while December allows none
+
+    click(kLoadButton);
+    expectTheConditionsKept("データ呼出");
+
+    handMonthOn(111, "250000");
+    // The option clicked on its round mark.
+    auto* twoDependants = screens::touch("Form8").control<QRadioButton>("optFu2");
+    QTest::mouseClick(twoDependants, Qt::LeftButton, {}, QPoint(8, twoDependants->height() / 2));
+    ASSERT_TRUE(twoDependants->isChecked());
+    test::click("Form8", "Command1");
+    EXPECT_EQ(screens::read("Form2", "Text111"), "250,000");
+    EXPECT_EQ(screens::read("Form2", "Text112"), "28,314");
+    EXPECT_EQ(screens::read("Form2", "Text114"), "2");
+    EXPECT_EQ(record().totalDeduction, 1'490'000);
+    EXPECT_EQ(text(kTotalBox), "1,490,000円");
+    expectTheConditionsKept("December");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// December's dependants typed as "-3" in the manual entry: nothing the clerk typed on the sheet is
+// reset, and no beep goes off without a word.
+TEST_F(DependantsComputation, ANegativeDecemberCountTypedByHandResetsNoCondition) {
+    declareTwoDependantsWithConditions();
+    openLedgerOf("1", "2");
+
+    handMonthOn(111, "250000");
+    typeKeys("\r\r-3\r\r");  // 手動計算実行
+    expectTheConditionsKept("December");
 }
 
 TEST_F(DependantsComputation, TheLedgerSaveGivesDecembersDependantsAndStoresTheRecord) {

@@ -155,9 +155,9 @@ TEST_F(MenuChoice, ACompanyLoadedKeepsThePersonOnlyWhenItHasAPersonOfThatCode) {
     EXPECT_FALSE(exists(*ledgerFilePath("H17", {12, 1})));
 }
 
-// What the clerk typed on 保険等 for one person is never saved for the person or year the menu
-// goes on to: the ledger's save stores the insurance of the records it works on.
-TEST_F(MenuChoice, AnotherCompanyOrYearTakesNoneOfTheEntriesLeftOnTheInsuranceScreen) {
+// What the clerk typed on 保険等 and 扶養控除等 for one person is never saved for the person or
+// year the menu goes on to: the ledger's save stores the entries of the records it works on.
+TEST_F(MenuChoice, AnotherCompanyOrYearTakesNoneOfTheEntriesLeftOnTheYearEndScreens) {
     struct Case {
         const char* name;
         const char* year;
@@ -169,16 +169,24 @@ TEST_F(MenuChoice, AnotherCompanyOrYearTakesNoneOfTheEntriesLeftOnTheInsuranceSc
         chooseYamada();
         click("Command3");  // 保険等
         screens::touch("Form4").setTextOf("Text14", "123,456");
-        if (c.company == 2)
-            typeAndEnter("Text161", "2");
-        else
+        click("Command4");  // 扶養控除等
+        screens::touch("Form5").setTextOf("Text13", "山田　花子");
+        if (c.company == 2) {
+            menu().setTextOf("Text161", "2");
+            click("Command12");  // 法人名
+        } else {
             screens::setOption("Form1", "Option1", true);
+        }
         ASSERT_EQ(menu().textOf("Text162"), "1");
         computeJanuary();
         ASSERT_TRUE(dialogs->messages.empty());
-        const std::string stored = yearFileOf(c.year, c.company, 1, YearFileKind::Insurance);
-        ASSERT_TRUE(exists(stored));
-        for (const std::string& line : readLines(stored)) EXPECT_EQ(line.find("123456"), line.npos);
+        for (const auto& [kind, typed] : {std::pair{YearFileKind::Insurance, "123456"},
+                                          {YearFileKind::Dependants, "山田　花子"}}) {
+            const std::string stored = yearFileOf(c.year, c.company, 1, kind);
+            ASSERT_TRUE(exists(stored)) << typed;
+            for (const std::string& line : readLines(stored))
+                EXPECT_EQ(line.find(typed), line.npos) << line;
+        }
     }
 }
 

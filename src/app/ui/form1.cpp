@@ -13,6 +13,7 @@
 
 #include "app/ui/form1_controls.h"
 #include "app/ui/form1_screen_groups.h"
+#include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/file_system.h"
@@ -73,6 +74,10 @@ void Form1::buildYearControls() {
     });
     onSwitch(form1::kYear14Option, [this](bool on) {
         if (on) yearSwitchSequence(kYear14, false);
+    });
+    // １７年 after another year brings the year of the start back.
+    onSwitch(form1::kYear17Option, [this](bool on) {
+        if (on) yearSwitchSequence(kStartYear, false);
     });
     addLabel("Label4", "税率・計算式は平成13年分を使用しています。", 240, 7560, 5400, 300);
     addLabel("Label6", "ヘルプ機能はありません。", 5760, 7560, 3000, 300);
@@ -180,19 +185,25 @@ void Form1::yearSwitchSequence(const WorkingYear& year, bool atStartUp) {
     const QString code = QString::fromStdString(taxYearCode_);
     for (const auto& [form, box] : kYearBoxes) screens::write(form, box, code);
 
-    // The screens that are hidden take the new year at once, so that no screen another one uses
-    // before the clerk opens it works with an empty or former year.
-    // At start-up the company's screens too: every year button first, then every hide.
+    // Every screen takes the new year at once, so that no screen another one uses before the
+    // clerk opens it, nor one left open, works with an empty or former year: every year button
+    // first, then every hide. The company's screens are hidden at start-up only.
     std::vector<const char*> forms(form1::kPersonScreens.begin(), form1::kPersonScreens.end());
-    if (atStartUp)
-        forms.insert(forms.end(), form1::kCompanyOnlyScreens.begin(),
-                     form1::kCompanyOnlyScreens.end());
+    forms.insert(forms.end(), form1::kCompanyOnlyScreens.begin(), form1::kCompanyOnlyScreens.end());
     for (const char* form : forms) {
         if (std::find(form1::kWithoutYearButton.begin(), form1::kWithoutYearButton.end(),
                       std::string_view(form)) == form1::kWithoutYearButton.end())
             screens::press(form, work_screen::kYearButton);
     }
-    for (const char* form : forms) screens::hide(form);
+    for (const char* form : form1::kPersonScreens) screens::hide(form);
+    if (atStartUp)
+        for (const char* form : form1::kCompanyOnlyScreens) screens::hide(form);
+    if (!atStartUp) {
+        // The entries the ledger's saves take are the loaded person's of the new year.
+        if (loadedPerson_)
+            reloadYearEndEntries(QString::fromStdString(decimal(loadedPerson_->company)));
+        followOpenScreens(true);
+    }
 
     press(form1::kFillCompanyListButton);
 }

@@ -43,21 +43,31 @@ class Form1 : public Screen {
     // Company and person selection (form1_selection.cpp).
     void connectSelectionActions();
     void fillCompanyList();
-    void chooseCompanyRow(bool pastGaps);
+    void chooseCompanyRow();
+    void listAllPersons();
     void choosePersonRow();
     // Loads the company of the company box into the screens; the failure's description, or
-    // an empty text when it was loaded.
-    std::string loadCompany();
+    // an empty text when it was loaded. Another company than the screens had settles the
+    // person too when asked: the person and company loads settle it themselves.
+    std::string loadCompany(bool settlesPerson);
     void loadCompanyFromButton();
+    void settlePersonOfCompany(std::int32_t company);
+    void writeCompanyToScreens(const QString& code, const QString& name);
+    void writePersonToScreens(const QString& code, bool withPersonScreen);
+    void markLoadedRows();
     void clearPerson();
     void clearCompany();
     void returnToStart();
+    // The open screens that are not hidden with the person's take up what the menu loaded now
+    // (the summary table only when the company or the year changed); a pay statement, which
+    // names no one, closes.
+    void followOpenScreens(bool wholeCompany);
 
     // The person switch (form1_person.cpp).
     void loadPerson();
     void stepPerson(int step);
     void handPersonToScreens(bool viaStep);
-    void reloadYearEndEntries(std::int32_t company);
+    void reloadYearEndEntries(const QString& company);
     void recomputeStoredDeductions(std::int32_t company, std::int16_t person);
 
     // Opening the work screens and the links (form1_entry.cpp).
@@ -72,8 +82,10 @@ class Form1 : public Screen {
     std::string taxYearCode_;
     std::int32_t currentCompanyCode_ = 0;
     std::int16_t currentPersonCode_ = 0;
-    // The company whose code the work screens were last given.
+    // The company whose code the work screens were last given, and the code it was loaded by,
+    // which keys its persons.
     std::optional<std::int32_t> screensCompany_;
+    std::optional<std::int32_t> companyOfPersons_;
     // The company and person of the last person load or step that went through.
     std::optional<PersonChoice> loadedPerson_;
 };

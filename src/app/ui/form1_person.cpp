@@ -51,7 +51,7 @@ void Form1::loadPerson() {
         showMessage(QString::fromStdString(error.what()), kPersonTitle, MessageIcon::Exclamation);
         return;
     }
-    if (const std::string failure = loadCompany(); !failure.empty()) {
+    if (const std::string failure = loadCompany(false); !failure.empty()) {
         showMessage(QString::fromStdString(failure), kPersonTitle, MessageIcon::Exclamation);
         return;
     }
@@ -79,37 +79,37 @@ void Form1::stepPerson(int step) {
     }
     // A step keeps the screens' company; when the company box names another one (typed
     // without loading it), that company is loaded first so no screen mixes two companies.
-    if (screensCompany_ != currentCompanyCode_ && !loadCompany().empty()) return;
+    if (screensCompany_ != currentCompanyCode_ && !loadCompany(false).empty()) return;
     currentPersonCode_ = person.code;
     setTextOf(form1::kPersonLoadButton, QString::fromStdString(person.name));
     runReported(kPersonTitle, [this] { handPersonToScreens(true); });
 }
 
 void Form1::handPersonToScreens(bool viaStep) {
-    const QString code = QString::fromStdString(decimal(currentPersonCode_));
-    screens::write(form2::kForm, form2::kPersonBox, code);
-    screens::write(form3::kForm, form3::kPersonBox, code);
-    screens::write(form4::kForm, form4::kPersonBox, code);
-    screens::write(form5::kForm, form5::kPersonBox, code);
-    if (viaStep) screens::write(form6::kForm, form6::kChosenPersonBox, code);
-    screens::write(form7::kForm, form7::kPersonBox, code);
-    screens::write(form13::kForm, form13::kPersonBox, code);
-    screens::write(form16::kForm, form16::kPersonBox, code);
+    writePersonToScreens(QString::fromStdString(decimal(currentPersonCode_)), viaStep);
 
     const PersonChoice choice{currentCompanyCode_, currentPersonCode_};
-    reloadYearEndEntries(choice.company);
+    reloadYearEndEntries(QString::fromStdString(decimal(choice.company)));
     press(form1::kLedgerButton);
     screens::press(form2::kForm, form2::kLoadButton);
     if (viaStep) recomputeStoredDeductions(choice.company, choice.person);
+    // An open print screen reads the person's records afresh, as when the menu opens it.
+    if (screens::isShown(form7::kForm)) {
+        for (const char* button : {form7::kClearButton, form7::kYearButton, form7::kLoadButton})
+            screens::press(form7::kForm, button);
+    }
     screens::press(form7::kForm, form7::kDisplayButton);
+    if (screens::isShown(form7::kForm)) screens::press(form7::kForm, form7::kNotesButton);
     loadedPerson_ = choice;
+    markLoadedRows();
+    followOpenScreens(false);
 }
 
 // Each screen is cleared and given the year and company (the person code it has already)
 // before its load, so that a person without records of their own shows empty screens, never
 // the former person's values, and the spouse and housing screen never saves one person's
 // entries under another's code.
-void Form1::reloadYearEndEntries(std::int32_t company) {
+void Form1::reloadYearEndEntries(const QString& companyCode) {
     struct Reload {
         const char* form;
         const char* companyBox;
@@ -117,7 +117,6 @@ void Form1::reloadYearEndEntries(std::int32_t company) {
         const char* clear;
         const char* load;
     };
-    const QString companyCode = QString::fromStdString(decimal(company));
     for (const Reload& screen : {Reload{form4::kForm, form4::kCompanyBox, form4::kYearButton,
                                         form4::kClearButton, form4::kLoadButton},
                                  Reload{form5::kForm, form5::kCompanyBox, form5::kYearButton,

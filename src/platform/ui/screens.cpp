@@ -309,6 +309,11 @@ void hide(const QString& form) {
     if (Screen* screen = built({ScreenEvent::Kind::Hide, form, {}, {}})) screen->hide();
 }
 
+bool isShown(const QString& form) {
+    const Screen* screen = ScreenRegistry::instance().existing(form);
+    return screen && screen->isVisible();
+}
+
 }  // namespace screens
 
 }  // namespace nencho

@@ -105,6 +105,8 @@ void show(const QString& form);
 // focus on the control the screen starts in, if it names one.
 void open(const QString& form);
 void hide(const QString& form);
+// Whether a screen is on view; asking builds no screen.
+bool isShown(const QString& form);
 
 }  // namespace screens
 

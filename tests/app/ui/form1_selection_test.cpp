@@ -140,8 +140,12 @@ TEST_F(CompanySelection, ClearingThePersonAndTheCompany) {
     EXPECT_EQ(eventsOf(Kind::Hide),
               (std::vector<QString>{"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8",
                                     "Form9", "Form16", "Form17", "Form18"}));
-    // Taking the selection away chose no company.
-    EXPECT_TRUE(eventsOf(Kind::Write).empty());
+    // Taking the selection away chose no company: the screens are only left without one.
+    for (const ScreenEvent& write : events) {
+        if (write.kind != Kind::Write) continue;
+        EXPECT_EQ(write.text, "") << write.form.toStdString();
+    }
+    EXPECT_EQ(screens::read("Form2", "Text161"), "");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

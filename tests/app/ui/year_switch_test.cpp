@@ -61,7 +61,7 @@ TEST_F(YearSwitchTest, ScreensAreFirstTouchedInTheOrderOfTheSequenceAndOnlyTheMe
     EXPECT_EQ(eventsOf(Kind::Build), std::vector<QString>{"Form1"});
 }
 
-TEST_F(YearSwitchTest, YearOptionsSwitchOnlyToThirteenAndFourteen) {
+TEST_F(YearSwitchTest, EachOfTheThreeYearOptionsMakesItsYearTheWorkingYear) {
     Screen& menu = screens::touch("Form1");
     screens::show("Form16");
     clearEvents();
@@ -74,17 +74,32 @@ TEST_F(YearSwitchTest, YearOptionsSwitchOnlyToThirteenAndFourteen) {
     EXPECT_EQ(screens::read("Form7", "Text8"), "⑭");
     EXPECT_EQ(eventsOf(Kind::Hide), (std::vector<QString>{"Form2", "Form3", "Form4", "Form5",
                                                           "Form6", "Form7", "Form8", "Form9"}));
-    // The open spouse and housing screen keeps its former year until it is opened again.
+    // The open spouse and housing screen stays open and works in the new year at once.
     EXPECT_TRUE(screens::touch("Form16").isVisible());
-    EXPECT_EQ(workingYearOf("Form16"), "H17");
+    EXPECT_EQ(workingYearOf("Form16"), "H13");
     EXPECT_EQ(workingYearOf("Form2"), "H13");
 
-    clearEvents();
-    screens::setOption("Form1", "Option5", true);  // "１７年" only moves the mark
-    EXPECT_TRUE(menu.control<QRadioButton>("Option5")->isChecked());
-    EXPECT_EQ(menu.windowTitle(), "平成 13 年分の給与計算システム");
-    EXPECT_TRUE(yearBoxWrites().empty());
-    EXPECT_EQ(screens::read("Form2", "Text10"), "H13");
+    // "１７年" after "１３年" or "１４年" brings every screen, box and caption back to H17.
+    for (const char* earlier : {"Option1", "Option2"}) {
+        SCOPED_TRACE(earlier);
+        screens::setOption("Form1", earlier, true);
+        clearEvents();
+        screens::setOption("Form1", "Option5", true);
+        EXPECT_TRUE(menu.control<QRadioButton>("Option5")->isChecked());
+        EXPECT_EQ(menu.windowTitle(), "平成 17 年分の給与計算システム");
+        EXPECT_EQ(menu.textOf("Label1"), "平成 17 年分");
+        EXPECT_EQ(yearBoxWrites(), kYearBoxes);
+        for (const auto& [form, box] : {std::pair{"Form2", "Text10"},
+                                        {"Form7", "Text10"},
+                                        {"Form16", "Text85"},
+                                        {"Form13", "Text10"}})
+            EXPECT_EQ(screens::read(form, box), "H17") << form;
+        EXPECT_EQ(screens::read("Form7", "Text8"), "⑱");
+        EXPECT_EQ(screens::read("Form7", "Text9"), "17");
+        EXPECT_EQ(screens::read("Form6", "Text12"), "17");
+        for (const char* form : {"Form2", "Form4", "Form5", "Form7", "Form16"})
+            EXPECT_EQ(workingYearOf(form), "H17") << form;
+    }
 
     screens::setOption("Form1", "Option2", true);
     EXPECT_EQ(menu.textOf("Label1"), "平成 14 年分");

@@ -36,6 +36,21 @@ CopyShownMonths copyShownMonths(int month) {
     }
 }
 
+std::optional<std::int32_t> payBeforeBonus(const LedgerSheet& sheet,
+                                           std::string_view bonusMonthText) {
+    const auto month = parseAmount(bonusMonthText);
+    if (!month || *month <= kFirstMonthRow || *month > kLastMonthRow) return std::nullopt;
+    const std::int32_t pay = sheet.cell(*month - 1, LedgerColumn::Pay);
+    if (pay == 0) return std::nullopt;
+    return pay;
+}
+
+std::int32_t dependantsBeforeMonth(const LedgerSheet& sheet, int month) {
+    if (month <= kFirstMonthRow || month > kLastMonthRow) return 0;
+    const std::int32_t count = sheet.cell(month - 1, LedgerColumn::Dependants);
+    return count < 0 ? 0 : count;
+}
+
 int nextPayDayPresetStep(std::string_view counter) {
     const auto step = parseAmount(counter);
     const int current = step && *step >= 0 && *step <= kPayDayPresetSteps ? *step : 0;

@@ -24,6 +24,14 @@ struct CopyShownMonths {
 };
 CopyShownMonths copyShownMonths(int month);
 
+// Where the calculation screens start for a person taken up anew, from that person's sheet:
+// the pay of the month before a bonus, whose month is the bonus's month text (none when the
+// text names no month of the year, the bonus falls in January or that month has no pay), and
+// the number of dependants of the month before a month (0 for January and below 0).
+std::optional<std::int32_t> payBeforeBonus(const LedgerSheet& sheet,
+                                           std::string_view bonusMonthText);
+std::int32_t dependantsBeforeMonth(const LedgerSheet& sheet, int month);
+
 inline constexpr int kPayDayPresetSteps = 9;
 
 // The step a press takes after the counter text: one more, back to 1 after 9. A counter that

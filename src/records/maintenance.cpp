@@ -37,11 +37,13 @@ void deleteIfPresent(const std::string& path, int& deleted) {
     }
 }
 
-// The year files first, the person file last: a person half deleted is still found.
+// The year files and pay records first, the person file last: a person half deleted is still
+// found.
 void deletePersonFiles(const PersonFiles& files, const std::array<int, kYearFileKindCount>& kinds,
                        int& deleted) {
     finishUnfinishedCopy(files);
     for (int kind : kinds) deleteIfPresent(files.yearFiles[kind], deleted);
+    for (const std::string& path : files.payRecords) deleteIfPresent(path, deleted);
     deleteIfPresent(files.personFile, deleted);
 }
 
@@ -60,6 +62,7 @@ bool isBlank(std::string_view name) {
 
 bool holdsAnything(const PersonFiles& files) {
     return fileExists(files.personFile) || !files.existingYearFiles().empty() ||
+           !files.existingPayRecords().empty() ||
            fileExists(FileSwitch::planPathFor(files.personFile));
 }
 
@@ -85,6 +88,13 @@ std::vector<std::string> PersonFiles::existingYearFiles() const {
     return paths;
 }
 
+std::vector<std::string> PersonFiles::existingPayRecords() const {
+    std::vector<std::string> paths;
+    for (const std::string& path : payRecords)
+        if (fileExists(path)) paths.push_back(path);
+    return paths;
+}
+
 std::string ownPersonFilePath(std::int64_t companyCode, std::int64_t personCode) {
     if (!isOwnPersonCode(personCode)) throw Failure("個人コードは 1 から 99 までです。");
     const auto key = personKey(companyCode, personCode);
@@ -102,6 +112,11 @@ PersonFiles personFiles(const std::string& taxYearCode, std::int64_t companyCode
         const auto path = yearFilePath(taxYearCode, key, static_cast<YearFileKind>(kind));
         if (!path) throw Failure(companyCodeTooLarge());
         files.yearFiles[kind] = *path;
+    }
+    for (int month = 1; month <= static_cast<int>(files.payRecords.size()); ++month) {
+        const auto path = monthlyPayRecordPath(taxYearCode, key, month);
+        if (!path) throw Failure(companyCodeTooLarge());
+        files.payRecords[static_cast<std::size_t>(month - 1)] = *path;
     }
     return files;
 }
@@ -168,11 +183,14 @@ int removeLeftoversBeforeRegistration(const std::string& taxYearCode, std::int64
     const PersonFiles files = personFiles(taxYearCode, companyCode, personCode);
     finishUnfinishedCopy(files);
     if (fileExists(files.personFile)) return 0;
+    std::vector<std::string> leftovers;
+    for (int kind : kPersonDeletionKinds) leftovers.push_back(files.yearFiles[kind]);
+    leftovers.insert(leftovers.end(), files.payRecords.begin(), files.payRecords.end());
     int removed = 0;
-    for (int kind : kPersonDeletionKinds) {
-        if (!fileExists(files.yearFiles[kind])) continue;
+    for (const std::string& path : leftovers) {
+        if (!fileExists(path)) continue;
         try {
-            deleteFile(files.yearFiles[kind]);
+            deleteFile(path);
             ++removed;
         } catch (const RecordError& error) {
             throw Failure("個人コード " + codeText(personCode) +
@@ -205,14 +223,18 @@ int copyPerson(const PersonCopy& copy) {
     FileSwitch change(FileSwitch::planPathFor(to.personFile));
     int written = 0;
     try {
-        for (int kind = 0; kind < kYearFileKindCount; ++kind) {
-            if (fileExists(from.yearFiles[kind])) {
-                change.replace(to.yearFiles[kind], readFile(from.yearFiles[kind]));
+        auto copyFile = [&](const std::string& source, const std::string& target) {
+            if (fileExists(source)) {
+                change.replace(target, readFile(source));
                 ++written;
-            } else if (fileExists(to.yearFiles[kind])) {
-                change.remove(to.yearFiles[kind]);
+            } else if (fileExists(target)) {
+                change.remove(target);
             }
-        }
+        };
+        for (int kind = 0; kind < kYearFileKindCount; ++kind)
+            copyFile(from.yearFiles[kind], to.yearFiles[kind]);
+        for (std::size_t month = 0; month < from.payRecords.size(); ++month)
+            copyFile(from.payRecords[month], to.payRecords[month]);
         // The person file is switched in last.
         change.replace(to.personFile, PersonFile::record(person).bytes());
         change.commit();

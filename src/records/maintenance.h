@@ -18,21 +18,25 @@
 
 namespace nencho {
 
-// The seven files of one person: the person file and the six year files of one working year.
+// The files of one person: the person file, the six year files of one working year and the
+// working year's twelve monthly pay records.
 struct PersonFiles {
     std::string personFile;
     std::array<std::string, kYearFileKindCount> yearFiles;  // by YearFileKind
+    std::array<std::string, 12> payRecords;                 // months 1 to 12
 
     // The person file first, then the year files of kinds 0 to 5.
     std::vector<std::string> all() const;
     // The year files that exist.
     std::vector<std::string> existingYearFiles() const;
+    // The monthly pay records that exist.
+    std::vector<std::string> existingPayRecords() const;
 };
 
 // The person file of a company's own person; Failure for a code outside 1–99 or a key beyond
 // 32 bits.
 std::string ownPersonFilePath(std::int64_t companyCode, std::int64_t personCode);
-// The seven files; Failure as above and when no working year is set.
+// The person's files; Failure as above and when no working year is set.
 PersonFiles personFiles(const std::string& taxYearCode, std::int64_t companyCode,
                         std::int64_t personCode);
 
@@ -47,15 +51,15 @@ std::string personDeletionQuestion(const std::string& taxYearCode, std::int64_t 
                                    std::int64_t personCode);
 std::string companyDeletionQuestion(const std::string& taxYearCode, std::int64_t companyCode);
 
-// Deletes the person's year files, then the person file. Stops at the first file that cannot
-// be deleted with a Failure; the files left are found by a second deletion. Returns the number
-// of files deleted.
+// Deletes the person's year files and monthly pay records, then the person file. Stops at the first
+// file that cannot be deleted with a Failure; the files left are found by a second deletion.
+// Returns the number of files deleted.
 int deletePerson(const std::string& taxYearCode, std::int64_t companyCode, std::int64_t personCode);
 // Deletes persons 1 to 99 as above, then the company file.
 int deleteCompany(const std::string& taxYearCode, std::int64_t companyCode);
 
-// Year files of the working year left at a code that has no person file (by a deletion cut
-// short, or by a person deleted in an earlier version): removed before a new person is
+// Year files and pay records of the working year left at a code that has no person file (by a
+// deletion cut short, or by a person deleted in an earlier version): removed before a new person is
 // registered there, so that he takes over nothing of another. Returns how many were removed;
 // a Failure when one cannot be.
 int removeLeftoversBeforeRegistration(const std::string& taxYearCode, std::int64_t companyCode,
@@ -73,10 +77,11 @@ struct PersonCopy {
 // file, whose records the copy would replace.
 bool checkPersonCopy(const PersonCopy& copy);
 
-// Makes the new code's files exactly the old person's: the year files that exist are copied,
-// the others are removed at the new code, and the person record is written with the new code.
-// A failure before the switch leaves the new code as it was; one during it leaves the switch
-// to be finished by the next attempt or the next start. Returns the number of files written.
+// Makes the new code's files exactly the old person's: the year files and monthly pay records
+// that exist are copied, the others are removed at the new code, and the person record is written
+// with the new code. A failure before the switch leaves the new code as it was; one during it
+// leaves the switch to be finished by the next attempt or the next start. Returns the number of
+// files written.
 int copyPerson(const PersonCopy& copy);
 
 }  // namespace nencho

@@ -56,7 +56,7 @@ struct OwnConditionDisplay {
     std::array<bool, 2> marks{};
     std::optional<PersonCondition> choice;  // the option 表示 switches on
 };
-// What the load shows from the person record (the choice is left to the stored amounts);
+// What the load shows from the person record (its choice is the one 表示 makes, below);
 // none when the record holds no condition the load shows.
 std::optional<OwnConditionDisplay> loadedOwnCondition(const PersonEntry& person);
 // What 表示 shows; none when the person has no own condition.

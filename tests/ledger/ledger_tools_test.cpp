@@ -57,6 +57,23 @@ TEST(CopyForward, RefusesACopyWhoseYearNoLongerSums) {
     EXPECT_TRUE(copiedForward(sheet, 10));  // three do not
 }
 
+// A person taken up anew starts from their own month before: May's pay for a bonus of June,
+// nothing where the month named is no month after January or has no pay.
+TEST(StartingValues, ThePayOfTheMonthBeforeABonusAndTheCountOfTheMonthBefore) {
+    LedgerSheet sheet;
+    sheet.setCell(5, LedgerColumn::Pay, 250'000);
+    sheet.setCell(5, LedgerColumn::Dependants, 2);
+    sheet.setCell(12, LedgerColumn::Pay, 300'000);
+    sheet.setCell(7, LedgerColumn::Dependants, -1);
+    const std::pair<const char*, std::optional<std::int32_t>> bonuses[] = {
+        {"6", 250'000},     {"7", std::nullopt}, {"1", std::nullopt}, {"13", std::nullopt},
+        {"", std::nullopt}, {"x", std::nullopt}, {"0", std::nullopt}};
+    for (const auto& [month, pay] : bonuses) EXPECT_EQ(payBeforeBonus(sheet, month), pay) << month;
+    const std::pair<int, std::int32_t> months[] = {{6, 2}, {5, 0}, {1, 0}, {8, 0}};
+    for (const auto& [month, count] : months)
+        EXPECT_EQ(dependantsBeforeMonth(sheet, month), count) << month;
+}
+
 TEST(LedgerGrid, NumbersTheBoxesOfEachRow) {
     struct Case {
         int row;

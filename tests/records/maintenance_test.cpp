@@ -42,17 +42,25 @@ TEST_F(MaintenanceTest, PersonDeletionRemovesEveryFileOfThePersonAndNothingElse)
         writePerson(2, 2, "別社二郎");  // the next company's person of the same code
         writePerson(1, 2, "二郎", {0}, "H16");
         const std::string payRecord = *monthlyPayRecordPath(kYear, 102, 3);
-        writeLines(payRecord, {"1"});
+        const std::string decemberRecord = *monthlyPayRecordPath(kYear, 102, 12);
+        const std::string otherYearRecord = *monthlyPayRecordPath("H16", 102, 3);
+        const std::string otherPersonRecord = *monthlyPayRecordPath(kYear, 103, 3);
+        for (const std::string& path :
+             {payRecord, decemberRecord, otherYearRecord, otherPersonRecord})
+            writeLines(path, {"1"});
 
-        EXPECT_EQ(deletePerson(kYear, 1, 2), 1 + static_cast<int>(c.kinds.size()));
+        EXPECT_EQ(deletePerson(kYear, 1, 2), 3 + static_cast<int>(c.kinds.size()));
         EXPECT_EQ(countExisting(sevenFiles(1, 2)), 0);
         EXPECT_EQ(countExisting(sevenFiles(1, 1)), 7);
         EXPECT_EQ(countExisting(sevenFiles(1, 3)), 7);
         EXPECT_EQ(countExisting(sevenFiles(2, 2)), 7);
         EXPECT_TRUE(exists(companyFilePath(1)));
-        // Other years and the pay records are not this screen's to delete.
+        // The working year's pay records go with the person; other years stay.
+        EXPECT_FALSE(exists(payRecord));
+        EXPECT_FALSE(exists(decemberRecord));
         EXPECT_TRUE(exists(yearFile(1, 2, 0, "H16")));
-        EXPECT_TRUE(exists(payRecord));
+        EXPECT_TRUE(exists(otherYearRecord));
+        EXPECT_TRUE(exists(otherPersonRecord));
     }
 }
 
@@ -199,11 +207,13 @@ TEST_F(MaintenanceTest, ACompanyDeletionCutShortAnywhereIsFinishedByASecondOne) 
 
 TEST_F(MaintenanceTest, ANewCodeIsClearedOfYearFilesLeftWithoutAPerson) {
     writePerson(1, 2, "二郎");
+    writeLines(*monthlyPayRecordPath(kYear, 102, 1), {"1"});
     std::filesystem::remove(drives.host(personFile(1, 2)));
     writePerson(1, 3, "三郎");
 
-    EXPECT_EQ(removeLeftoversBeforeRegistration(kYear, 1, 2), 6);
+    EXPECT_EQ(removeLeftoversBeforeRegistration(kYear, 1, 2), 7);
     EXPECT_EQ(countExisting(sevenFiles(1, 2)), 0);
+    EXPECT_FALSE(exists(*monthlyPayRecordPath(kYear, 102, 1)));
     // A code that has its person is his: nothing of it is removed.
     EXPECT_EQ(removeLeftoversBeforeRegistration(kYear, 1, 3), 0);
     EXPECT_EQ(countExisting(sevenFiles(1, 3)), 7);
@@ -213,9 +223,20 @@ TEST_F(MaintenanceTest, CopyWritesTheYearFilesThatExistAndThePersonUnderTheNewCo
     writePerson(1, 3, "三郎");
     writePerson(1, 4, "四郎", {0, 1, 2});  // the adjustment not run yet
 
+    const std::string january = *monthlyPayRecordPath(kYear, 103, 1);
+    const std::string december = *monthlyPayRecordPath(kYear, 103, 12);
+    writeLines(january, {"1", "250000"});
+    writeLines(december, {"12", "300000"});
+    writeLines(*monthlyPayRecordPath("H16", 103, 1), {"1", "200000"});
+
     EXPECT_FALSE(checkPersonCopy({kYear, 1, 3, 7}));
-    EXPECT_EQ(copyPerson({kYear, 1, 3, 7}), 7);
+    EXPECT_EQ(copyPerson({kYear, 1, 3, 7}), 9);
     EXPECT_EQ(copyPerson({kYear, 1, 4, 8}), 4);
+    // The working year's pay records go with the person; other years' are not copied.
+    EXPECT_EQ(readBytes(*monthlyPayRecordPath(kYear, 107, 1)), readBytes(january));
+    EXPECT_EQ(readBytes(*monthlyPayRecordPath(kYear, 107, 12)), readBytes(december));
+    EXPECT_FALSE(exists(*monthlyPayRecordPath(kYear, 107, 2)));
+    EXPECT_FALSE(exists(*monthlyPayRecordPath("H16", 107, 1)));
 
     for (int kind = 0; kind < kYearFileKindCount; ++kind)
         EXPECT_EQ(readBytes(yearFile(1, 7, kind)), readBytes(yearFile(1, 3, kind))) << kind;
@@ -231,6 +252,9 @@ TEST_F(MaintenanceTest, CopyWritesTheYearFilesThatExistAndThePersonUnderTheNewCo
 TEST_F(MaintenanceTest, CopyOntoATakenCodeMakesItExactlyTheOldPerson) {
     writePerson(1, 4, "四郎", {0, 1, 2});
     writePerson(1, 5, "五郎");
+    writeLines(*monthlyPayRecordPath(kYear, 104, 2), {"2", "240000"});
+    writeLines(*monthlyPayRecordPath(kYear, 105, 1), {"1", "510000"});
+    writeLines(*monthlyPayRecordPath(kYear, 105, 2), {"2", "520000"});
 
     EXPECT_TRUE(checkPersonCopy({kYear, 1, 4, 5}));
     copyPerson({kYear, 1, 4, 5});
@@ -239,6 +263,10 @@ TEST_F(MaintenanceTest, CopyOntoATakenCodeMakesItExactlyTheOldPerson) {
         EXPECT_EQ(readBytes(yearFile(1, 5, kind)), readBytes(yearFile(1, 4, kind))) << kind;
     for (int kind : {3, 4, 5}) EXPECT_FALSE(exists(yearFile(1, 5, kind))) << kind;
     EXPECT_EQ(readLines(personFile(1, 5))[2], "\"四郎\"");
+    // No pay of the former person at the code stays beside the copied one.
+    EXPECT_FALSE(exists(*monthlyPayRecordPath(kYear, 105, 1)));
+    EXPECT_EQ(readLines(*monthlyPayRecordPath(kYear, 105, 2)),
+              (std::vector<std::string>{"2", "240000"}));
 }
 
 TEST_F(MaintenanceTest, CopyRefusesBeforeWritingAnything) {

@@ -98,6 +98,9 @@ class Form2 : public WorkScreen {
 
     LedgerTable table_;
     std::optional<LedgerOwner> owner_;  // whose sheet the screen works on, once codes were read
+    // The persons whose rows were last handed to the monthly and the bonus screens.
+    std::optional<LedgerOwner> monthHandOffPerson_;
+    std::optional<LedgerOwner> bonusHandOffPerson_;
     // A sum was refused and said so; the save that follows is refused without saying it again.
     bool overflowReported_ = false;
     // Ledger writes made and saves that failed or were refused, so that a run of steps can tell

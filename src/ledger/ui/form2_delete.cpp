@@ -86,8 +86,9 @@ void Form2::deleteLedger() {
 bool Form2::runDeletion(const std::string& januaryRecordPath) {
     press(kDisplayClearButton);
     press(monthComputeButton(1));
-    // The calculation saves after its month totals and once more; with "５人以上" it asks for
-    // the number of dependants, and a cancelled question stores nothing.
+    // A year deleted holds no dependants in any month, whatever the monthly screen showed.
+    screens::setOption(form8::kForm, form8::kNoDependantsOption, true);
+    // The calculation saves after its month totals and once more.
     if (!endsInSaves(2, [] { screens::press(form8::kForm, form8::kWithoutNursingCareButton); }))
         return false;
     if (!holdsZeroJanuary(januaryRecordPath)) return false;

@@ -2,9 +2,11 @@
 // monthly (Form8) or bonus (Form9) calculation screen, which later writes the row back and
 // presses the totals and the save. Enter in a pay box presses its row's button.
 #include <QLineEdit>
+#include <algorithm>
 
 #include "common/amount.h"
 #include "ledger/ledger_grid.h"
+#include "ledger/ledger_tools.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
@@ -58,6 +60,14 @@ void Form2::handOffMonth(int month) {
     screens::write(form8::kForm, form8::kYearBox, workingYear());
     screens::write(form8::kForm, form8::kCompanyBox, QString::number(owner_->companyCode));
     screens::write(form8::kForm, form8::kPersonBox, QString::number(owner_->personCode));
+    // A person taken up anew starts from their own month before, never from the count the
+    // screen kept for someone else; one person keeps what was last chosen.
+    if (monthHandOffPerson_ != owner_) {
+        const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(sheet(), month));
+        const std::size_t last = std::size(form8::kDependantsOptions) - 1;
+        screens::setOption(form8::kForm, form8::kDependantsOptions[std::min(count, last)], true);
+        monthHandOffPerson_ = owner_;
+    }
 }
 
 // The bonus screen takes neither the year nor the codes.
@@ -71,6 +81,14 @@ void Form2::handOffBonus(int bonus) {
     screens::write(form9::kForm, form9::kBonusLabel, QString::fromStdString(formatAmount(pay)));
     screens::write(form9::kForm, form9::kBonusNumberBox, QString::number(bonus));
     screens::write(form9::kForm, form9::kManualNumberBox, QString::number(bonus));
+    // As for the month: a person taken up anew starts from their own pay of the month before.
+    if (bonusHandOffPerson_ != owner_) {
+        const auto previousPay =
+            payBeforeBonus(sheet(), box(ledgerRowBoxes(row).bonusMonth).toStdString());
+        screens::write(form9::kForm, form9::kPreviousPayBox,
+                       previousPay ? QString::fromStdString(formatAmount(*previousPay)) : "");
+        bonusHandOffPerson_ = owner_;
+    }
 }
 
 // A calculation screen still open for a row of the person shown before would write that row back

@@ -29,8 +29,13 @@ void Form2::clearDisplay() {
     for (int number : displayClearBoxes()) setBox(number, {});
 }
 
+// The month leaves the sheet with its boxes, so the next totals and save count nothing of it;
+// no file is touched until then.
 void Form2::clearMonthRow(int month) {
     for (int number : monthRowBoxes(month)) setBox(number, {});
+    if (!owner_) return;
+    for (int column = 1; column <= kLedgerColumns; ++column)
+        sheet().setCell(month, static_cast<LedgerColumn>(column), 0);
 }
 
 void Form2::nextPayDayPreset() {

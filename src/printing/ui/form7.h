@@ -64,6 +64,7 @@ class Form7 : public WorkScreen {
     void print(const QString& title, const std::string& documentName,
                const std::function<void(PrinterPage&)>& draw, bool ofThePerson = true);
     void printStatementPart(const QString& title, StatementPart part);
+    bool takeUpRecordsToPrint(const QString& title);
 
     PrintData data_;
 };

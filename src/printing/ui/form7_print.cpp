@@ -40,18 +40,53 @@ void Form7::connectPrintouts() {
 // is nobody's.
 void Form7::print(const QString& title, const std::string& documentName,
                   const std::function<void(PrinterPage&)>& draw, bool ofThePerson) {
-    data_.taxEraYear = textOf(kEraYearBox).toStdString();
-    if (ofThePerson && !isPersonRegistered(data_)) {
-        showMessage(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
-                                           "ため、印刷できません。"),
-                    title, MessageIcon::Exclamation);
-        return;
+    if (ofThePerson) {
+        if (!isPersonRegistered(data_)) {
+            showMessage(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
+                                               "ため、印刷できません。"),
+                        title, MessageIcon::Exclamation);
+            return;
+        }
+        if (!takeUpRecordsToPrint(title)) return;
     }
+    data_.taxEraYear = textOf(kEraYearBox).toStdString();
     try {
         printDocument(pageOpener(), documentName, draw);
     } catch (const Failure& failure) {
         showMessage(QString::fromUtf8(failure.what()), title, MessageIcon::Exclamation);
     }
+}
+
+// A printout prints the person's records as they stand when it is printed, and the screen
+// shows what it prints; the spouse step the clerk chose on the screen stays chosen. False,
+// after saying why, when the records cannot be read: nothing is printed then.
+bool Form7::takeUpRecordsToPrint(const QString& title) {
+    const auto company = codeIn(kCompanyBox);
+    const auto person = codeIn(kPersonBox);
+    if (!company || !person) return true;
+    const bool shownWithSpouse = data_.spouseFlag != 0;
+    const bool chosenByClerk = shownWithSpouse != hasSpouse(data_);
+    PrintData fresh = data_;
+    const PrintDataLoad outcome =
+        loadPrintData(fresh, workingYear().toStdString(), *company, *person);
+    if (!outcome.loaded) {
+        showMessage(QString::fromStdString(outcome.refusal), title, MessageIcon::Exclamation);
+        return false;
+    }
+    if (!outcome.damagedRecords.empty()) {
+        QString text = "次の記録を読めませんでした。印刷していません。";
+        for (const std::string& record : outcome.damagedRecords)
+            text += "\n" + QString::fromStdString(record);
+        showMessage(text, title, MessageIcon::Exclamation);
+        return false;
+    }
+    if (fresh == data_) return true;
+    data_ = std::move(fresh);
+    clearDisplay();
+    display();
+    if (chosenByClerk) spouseStep(shownWithSpouse);
+    showNotes();
+    return true;
 }
 
 // The statement's data takes the user's shift.

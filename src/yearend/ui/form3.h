@@ -55,6 +55,7 @@ class Form3 : public WorkScreen {
     void notAdjust();
     AdjustmentInput inputFromBoxes() const;
     bool storeResult(AdjustmentStatus status, const QString& title);
+    void refreshPrintScreen();
 
     // Whose year the boxes show: the person of the last load.
     std::optional<SheetOwner> shown_;

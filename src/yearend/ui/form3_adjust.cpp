@@ -58,8 +58,10 @@ bool Form3::adjustWithRules(const AdjustmentInput& input, Storing storing) {
     }
     computedSinceLoad_ = true;
     showAdjustment();
-    if (storing == Storing::Now && !storeResult(AdjustmentStatus::Adjusted, kAdjustTitle))
-        return false;
+    if (storing == Storing::Now) {
+        if (!storeResult(AdjustmentStatus::Adjusted, kAdjustTitle)) return false;
+        refreshPrintScreen();
+    }
     screens::write(form7::kForm, form7::kHousingCreditLabel,
                    QString::fromStdString(formatAmount(result_[V::HousingLoanCredit])));
     return true;
@@ -155,9 +157,29 @@ void Form3::notAdjust() {
                 kTaxOnTaxableIncomeBox, kTaxAfterCreditBox, kFixedRateReductionBox, kAnnualTaxBox,
                 kBalanceBox, kPensionPremiumsBox, kSpouseIncomeBox, kLongTermCasualtyBox});
     if (!storeResult(AdjustmentStatus::NotAdjusted, kNotAdjustTitle)) return;
+    refreshPrintScreen();
     for (const char* label :
          {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel, form7::kLongTermCasualtyLabel})
         screens::write(form7::kForm, label, {});
+}
+
+// A print screen left open on the person whose result was just stored takes up that person's
+// records again, so that it shows the stored result. A hidden one loads the person when it is
+// opened, and every printout reads the records as they stand.
+void Form3::refreshPrintScreen() {
+    const Screen* print = ScreenRegistry::instance().existing(form7::kForm);
+    if (!print || !print->isVisible()) return;
+    const auto owner = ownerFromBoxes();
+    if (!owner) return;
+    const auto holds = [](const char* box, std::int64_t code) {
+        return parseAmount(screens::read(form7::kForm, box).trimmed().toStdString()) == code;
+    };
+    if (screens::read(form7::kForm, form7::kYearBox) !=
+            QString::fromStdString(owner->taxYearCode) ||
+        !holds(form7::kCompanyBox, owner->companyCode) ||
+        !holds(form7::kPersonBox, owner->personCode))
+        return;
+    screens::press(form7::kForm, form7::kLoadButton);
 }
 
 // The fourteen boxes of the adjustment; a box that does not read as an amount gives 0.

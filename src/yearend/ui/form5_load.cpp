@@ -13,7 +13,9 @@ using namespace form5;
 
 // The person's record of the working year, shown on the cleared sheet and computed again,
 // which rewrites it. A person without a record keeps the cleared sheet and gets no record
-// until a computation.
+// until a computation. Either way the person's own status on the person record is the
+// person's choice, so that a status set on the person screen counts wherever the clerk goes
+// next.
 void Form5::load() {
     clearSheet();
     const auto key = personKeyFromBoxes();
@@ -21,13 +23,16 @@ void Form5::load() {
     const auto person = readPerson(*key);
     if (!person) return;
     showLoadedOwnCondition(*person);
+    const auto own = displayedOwnCondition(*person);
     // A damaged record is told and left as it is: nothing is computed or stored.
     const auto record = DependantsFile::load(workingYear().toStdString(), *key);
-    if (!record) return;
-    const std::array<bool, 2> shownMarks{!textOf(kPersonMarks[0].button).isEmpty(),
-                                         !textOf(kPersonMarks[1].button).isEmpty()};
-    showRecord(*record, restoredConditions(*record, shownMarks));
-    compute(ComputedBy::Feed);
+    if (record) {
+        const std::array<bool, 2> shownMarks{!textOf(kPersonMarks[0].button).isEmpty(),
+                                             !textOf(kPersonMarks[1].button).isEmpty()};
+        showRecord(*record, restoredConditions(*record, shownMarks));
+    }
+    if (own && own->choice) switchOn(*own->choice);
+    if (record) compute(ComputedBy::Feed);
 }
 
 // The record of the year before the working year, shown on the cleared sheet; nothing is

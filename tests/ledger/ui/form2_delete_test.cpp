@@ -59,21 +59,16 @@ class LedgerDeletion : public LedgerScreenTest {
     std::string february;
 };
 
+// Whatever dependants option the monthly screen was left on, the deleted year holds none and no
+// count is asked for.
 TEST_F(LedgerDeletion, ConfirmedDeletionLeavesZerosEmptyPayDatesAndAZeroJanuary) {
-    struct Case {
-        const char* option;  // of the monthly calculation screen's dependants
-        std::optional<QString> answer;
-        int dependants;
-    };
-    const Case cases[] = {{"optFu0", {}, 0}, {"optFu3", {}, 3}, {"optFu5", "6", 6}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
-        if (&c != cases) {  // the known ledger again, with fresh screens and dialogs
+    for (const char* option : {"optFu0", "optFu3", "optFu5"}) {
+        SCOPED_TRACE(option);
+        if (option != std::string("optFu0")) {  // the known ledger again, with fresh screens
             TearDown();
             SetUp();
         }
-        screens::setOption("Form8", c.option, true);
-        if (c.answer) dialogs->inputs.push_back(c.answer);
+        screens::setOption("Form8", option, true);
         dialogs->answers.push_back(MessageAnswer::Ok);
         click("Form2", kDeleteButton);
 
@@ -86,26 +81,21 @@ TEST_F(LedgerDeletion, ConfirmedDeletionLeavesZerosEmptyPayDatesAndAZeroJanuary)
 
         const auto lines = readLines(ledgerPath(1, 2));
         ASSERT_EQ(lines.size(), 117u);
-        for (int line = 1; line <= 87; ++line) {
-            const bool monthsDependants = line >= 55 && line <= 66;
-            EXPECT_EQ(lines[line - 1], std::to_string(monthsDependants ? c.dependants : 0))
-                << "line " << line;
-        }
+        for (int line = 1; line <= 87; ++line) EXPECT_EQ(lines[line - 1], "0") << "line " << line;
         for (int line = 88; line <= 105; ++line) EXPECT_EQ(lines[line - 1], "\"\"") << line;
         EXPECT_EQ(readLines(payRecordPath(1)),
                   (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "0", "0"}));
         EXPECT_EQ(readBytes(payRecordPath(2)), february);
         EXPECT_TRUE(leftLists().empty());
 
-        const QString count = c.dependants ? QString::number(c.dependants) : "";
         for (int k = 1; k <= 12; ++k) {
             const LedgerRowBoxes b = ledgerRowBoxes(k);
-            EXPECT_EQ(box(b.dependants), count) << k;
+            EXPECT_EQ(box(b.dependants), "") << k;
             for (int number : {b.date, b.pay, b.insurance, b.afterInsurance, b.tax, b.taxAgain})
                 EXPECT_EQ(box(number), "") << k << " Text" << number;
         }
         for (int number : {120, 129, 147, 154, 165, 169}) EXPECT_EQ(box(number), "") << number;
-        EXPECT_EQ(screens::read("Form5", "Text48"), QString::number(c.dependants));
+        EXPECT_EQ(screens::read("Form5", "Text48"), "0");
         EXPECT_FALSE(isShown("Form8"));
         EXPECT_FALSE(isShown("Form9"));
     }
@@ -118,19 +108,6 @@ TEST_F(LedgerDeletion, CancelChangesNothing) {
     EXPECT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->beeps, 0);
     EXPECT_TRUE(events.empty());
-    expectOldFilesAndGrid();
-}
-
-TEST_F(LedgerDeletion, CancelledDependantsQuestionLeavesTheOldLedgerAndSaysSo) {
-    screens::setOption("Form8", "optFu5", true);
-    dialogs->answers.push_back(MessageAnswer::Ok);
-    dialogs->inputs.push_back(std::nullopt);
-    click("Form2", kDeleteButton);
-
-    ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_EQ(dialogs->messages[1].title, kTitle);
-    EXPECT_TRUE(dialogs->messages[1].prompt.contains("削除されていません"));
-    EXPECT_FALSE(isShown("Form8"));
     expectOldFilesAndGrid();
 }
 
@@ -169,7 +146,9 @@ TEST_F(LedgerDeletion, CutShortAnywhereEveryRecordIsAllOldOrAllNewAfterAStart) {
     const auto freshPerson = [this] {
         TearDown();
         SetUp();
-        ledger().press(form2::kSaveButton);  // it feeds the insurance and dependants records
+        // December with two dependants; the save feeds the insurance and dependants records.
+        type(ledgerRowBoxes(12).dependants, "2");
+        ledger().press(form2::kMonthTotalsButton);
         screens::setOption("Form8", "optFu3", true);
         dialogs->answers.push_back(MessageAnswer::Ok);
         return dataSnapshot();
@@ -177,7 +156,7 @@ TEST_F(LedgerDeletion, CutShortAnywhereEveryRecordIsAllOldOrAllNewAfterAStart) {
     const auto before = freshPerson();
     click("Form2", kDeleteButton);
     const auto deleted = dataSnapshot();
-    // The run's saves fed its number of dependants, which changed the deduction.
+    // The run's saves fed December's count of none, which changed the deduction.
     const std::string dependants = "年末調整/H17年末調整/1022.txt";
     const auto recordIn = [&](const auto& files) {
         return std::find_if(files.begin(), files.end(),

@@ -97,11 +97,12 @@ TEST_F(LedgerRowEntry, BonusButtonsHandTheBonusToTheBonusCalculation) {
         clearEvents();
         click("Form2", row.button);
         const QString number = QString::number(row.bonus);
-        EXPECT_EQ(steps(),
-                  (std::vector<QString>{"Press Form9.Command10", "Show Form9",
-                                        "Form9.Label3=" + QString::number(row.bonus) + "00,000",
-                                        "Form9.Text3=" + number, "Form9.Text28=" + number}))
-            << row.button;
+        std::vector<QString> expected{"Press Form9.Command10", "Show Form9",
+                                      "Form9.Label3=" + QString::number(row.bonus) + "00,000",
+                                      "Form9.Text3=" + number, "Form9.Text28=" + number};
+        // The person's first bonus starts from their own pay of the month before: none here.
+        if (row.bonus == 1) expected.push_back("Form9.Text1=");
+        EXPECT_EQ(steps(), expected) << row.button;
     }
     ledger().press("Command22");
     const auto lines = readLines(ledgerPath(1, 2));

@@ -271,6 +271,45 @@ TEST_F(Form12Test, ARefusedCopyIsTitledByTheCopyWhateverStoppedIt) {
     EXPECT_EQ(dialogs->beeps, 0);
 }
 
+// データ: person 3 moved to code 7 and then deleted leaves person 7 with every record of the
+// working year person 3 had, the monthly pay records included, and nothing at code 3; other
+// years stay as they were.
+TEST_F(Form12Test, APersonMovedToANewCodeTakesThePayRecordsAndTheDeletionTakesTheRest) {
+    writeCompany(1, "山田商事");
+    writePerson(1, 3, "三郎");
+    writePerson(1, 3, "三郎", {0}, "H16");
+    const auto payRecord = [](int person, int month, const std::string& year = kYear) {
+        return *monthlyPayRecordPath(year, *personKey(1, person), month);
+    };
+    writeLines(payRecord(3, 1), {"1", "250000", "28314", "0", "0", "8680", "36994", "221686"});
+    writeLines(payRecord(3, 12), {"12", "300000", "30000", "0", "0", "9000", "39000", "270000"});
+    writeLines(payRecord(3, 1, "H16"), {"1", "200000", "0", "0", "0", "0", "0", "200000"});
+    const std::string january = readBytes(payRecord(3, 1));
+    const std::string december = readBytes(payRecord(3, 12));
+    std::vector<std::string> yearFiles;
+    for (int kind = 0; kind < kYearFileKindCount; ++kind)
+        yearFiles.push_back(readBytes(yearFile(1, 3, kind)));
+    Screen& screen = open();
+    choose(screen, "List1", 0);
+    screen.setTextOf("Text4", "3");
+    screen.setTextOf("Text5", "7");
+    test::click("Form12", "Command10");
+    dialogs->answers.push_back(MessageAnswer::Ok);
+    test::click("Form12", "Command1");
+
+    EXPECT_EQ(readBytes(payRecord(7, 1)), january);
+    EXPECT_EQ(readBytes(payRecord(7, 12)), december);
+    for (int kind = 0; kind < kYearFileKindCount; ++kind)
+        EXPECT_EQ(readBytes(yearFile(1, 7, kind)), yearFiles[static_cast<std::size_t>(kind)])
+            << kind;
+    EXPECT_EQ(readLines(personFile(1, 7))[2], "\"三郎\"");
+    EXPECT_EQ(countExisting(sevenFiles(1, 3)), 0);
+    for (int month = 1; month <= 12; ++month) EXPECT_FALSE(exists(payRecord(3, month))) << month;
+    EXPECT_TRUE(exists(payRecord(3, 1, "H16")));
+    EXPECT_TRUE(exists(yearFile(1, 3, 0, "H16")));
+    EXPECT_FALSE(exists(payRecord(7, 1, "H16")));
+}
+
 TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {
     const fs::path media = drives->root() / "media";
     fs::create_directories(media / "USB");

@@ -138,5 +138,36 @@ TEST(ProgramCopies, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
     }
 }
 
+// The data folder (c:\年末調整) of a data home, as the program maps drive c: (defaultDriveC).
+fs::path dataFolderOf(const ProgramHome& home) {
+    return home.dataHome() / "nencho" / "c" / "年末調整";
+}
+
+// Two data homes whose data folders are one, the second's a link to the first's (the data moved
+// to a disk both use): of two copies started at once, one on each, exactly one runs.
+TEST(ProgramCopies, TwoDataHomesSharingOneDataFolderThroughALinkRunOneCopy) {
+    for (int trial = 1; trial <= 3; ++trial) {
+        SCOPED_TRACE(trial);
+        const ProgramHome home;
+        const ProgramHome linked;
+        fs::create_directories(dataFolderOf(home));
+        fs::create_directories(dataFolderOf(linked).parent_path());
+        fs::create_directory_symlink(dataFolderOf(home), dataFolderOf(linked));
+        ProgramCopy one(home);
+        ProgramCopy other(linked);
+        ASSERT_TRUE(one.started());
+        ASSERT_TRUE(other.started());
+        one.go();
+        other.go();
+        const bool oneRuns = one.runs();
+        const bool otherRuns = other.runs();
+        EXPECT_NE(oneRuns, otherRuns) << one.said().toStdString() << other.said().toStdString();
+        ProgramCopy& refused = oneRuns ? other : one;
+        EXPECT_TRUE(refused.said().startsWith(kToldAlreadyRunning)) << refused.said().toStdString();
+        EXPECT_EQ(one.end(), 0);
+        EXPECT_EQ(other.end(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace nencho::test

@@ -24,7 +24,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("源泉徴収簿データ削除");
 const PieceWords kNotDeleted{QStringLiteral("源泉徴収簿のデータは削除されていません。"),
-                             QStringLiteral("元のデータのままです。")};
+                             QStringLiteral("元のデータのままです。"),
+                             QStringLiteral("源泉徴収簿のデータは削除しました。")};
 
 // What January's automatic calculation of an empty pay stores.
 bool holdsZeroJanuary(const std::string& recordPath) {

@@ -18,7 +18,8 @@ namespace {
 
 const QString kSaveFailureTitle = QStringLiteral("メモリー不足により登録不可");
 const QString kLoadFailureTitle = QStringLiteral("データ呼出");
-const PieceWords kNotSaved{QStringLiteral("源泉徴収簿を保存できませんでした。")};
+const PieceWords kNotSaved{.notDone = QStringLiteral("源泉徴収簿を保存できませんでした。"),
+                           .done = QStringLiteral("源泉徴収簿は保存しました。")};
 
 }  // namespace
 

@@ -30,11 +30,17 @@ QString& faultPreface() {
     return words;
 }
 
-void report(const QString& title, const QString& what) {
+QString& faultTitle() {
+    static QString title;
+    return title;
+}
+
+void report(const QString& actionTitle, const QString& what) {
     QString text = what.isEmpty() ? QString(kUnexpectedFailure) : what;
     if (const QString preface = std::exchange(faultPreface(), {}); !preface.isEmpty())
         text = preface + "\n" + text;
-    showMessage(text, title, MessageIcon::Critical);
+    QString title = std::exchange(faultTitle(), {});
+    showMessage(text, title.isEmpty() ? actionTitle : title, MessageIcon::Critical);
 }
 
 }  // namespace
@@ -43,9 +49,16 @@ void prefaceFault(const QString& words) {
     faultPreface() = words;
 }
 
+void titleFault(const QString& title) {
+    faultTitle() = title;
+}
+
 void runGuarded(const QString& title, const std::function<void()>& action) {
     ActionScope scope;
-    if (scope.outermost()) faultPreface().clear();
+    if (scope.outermost()) {
+        faultPreface().clear();
+        faultTitle().clear();
+    }
     const FolderSyncBatch syncs;
     try {
         action();

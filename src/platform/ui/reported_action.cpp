@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/failure.h"
+#include "platform/ui/action_guard.h"
 #include "platform/ui/dialogs.h"
 
 namespace nencho {
@@ -34,6 +35,8 @@ void runReported(const QString& title, const std::function<void()>& action) {
     if (outermost) {
         actions.outermostTitle = title;
         actions.failures.clear();
+        // A fault of the program from here to the action's end is shown under the work's title.
+        titleFault(title);
     }
     ++actions.depth;
     try {

@@ -9,7 +9,8 @@
 
 namespace nencho {
 
-// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on.
+// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on: a fault
+// from here to the end of the guarded action is shown under the outermost reported action's title.
 void runReported(const QString& title, const std::function<void()>& action);
 
 // Keeps the description for the outermost running action; with none running, shows it at once.

@@ -78,7 +78,8 @@ void Form2::deleteLedger() {
             return runDeletion(files->januaryRecord);
         });
         const bool fed = saveTally_.written + saveTally_.failed > before.written + before.failed;
-        if (ran && end != PieceEnd::Stands) showPutBack(end == PieceEnd::PutBack, fed);
+        if (ran && (end == PieceEnd::PutBack || end == PieceEnd::LeftToPutBack))
+            showPutBack(end == PieceEnd::PutBack, fed);
     });
 }
 

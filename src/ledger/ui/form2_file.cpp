@@ -134,8 +134,14 @@ void Form2::saveLedger() {
     };
     const auto key = personKey(owner_->companyCode, owner_->personCode);
     const auto records = key ? ledgerSaveRecords(workingYear().toStdString(), *key) : std::nullopt;
-    const bool stands =
-        records ? runPieceOfWork(*records, kNotSaved, change) == PieceEnd::Stands : change();
+    // A save inside another piece of work counts as written: that piece ends the work.
+    bool stands = true;
+    if (!records) {
+        stands = change();
+    } else {
+        const PieceEnd end = runPieceOfWork(*records, kNotSaved, change);
+        stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
+    }
     ++(written && stands ? saveTally_.written : saveTally_.failed);
 }
 

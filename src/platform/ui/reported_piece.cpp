@@ -83,8 +83,9 @@ PieceEnd runPieceOfWork(const std::vector<std::string>& records, const PieceWord
         }
         ending = done ? piece->end() : piece->putBack();
     }
+    if (piece->joined()) return PieceEnd::Joined;
     if (ending.stands()) {
-        if (!piece->joined() && !words.done.isEmpty()) prefaceFault(words.done);
+        if (!words.done.isEmpty()) prefaceFault(words.done);
         return PieceEnd::Stands;
     }
     // The first refused change tells why; otherwise what the change reported on the way.

@@ -21,6 +21,7 @@ struct PieceWords {
 
 enum class PieceEnd {
     Stands,         // every change made
+    Joined,         // begun inside another piece, which ends the work and tells of it
     PutBack,        // nothing changed, or every record put back
     LeftToPutBack,  // the records could not be put back yet: before they change again, or at
                     // the next start

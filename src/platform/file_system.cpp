@@ -61,7 +61,7 @@ void beforeRead(const std::string& systemPath) {
     if (FileWatch* const watch = fileWatch()) watch->beforeRead(systemPath);
 }
 
-// Runs a change of the disk of the files named; a failure is told to the watcher unless it is
+// Runs a change of the disk of the files named; a failure is told to the watch unless it is
 // one of the answers the caller asked for.
 template <typename Change>
 void watched(std::initializer_list<std::string_view> files, Change change,

@@ -96,7 +96,7 @@ void setFileWatch(FileWatch* watch);
 
 // Syncs the folders whose changes are waiting: where one change must be on the disk before the
 // next is made (work of several files), and before the user is told anything. A folder that
-// cannot be synced is a write the disk refused: told to the watcher and thrown as a RecordError
+// cannot be synced is a write the disk refused: told to the watch and thrown as a RecordError
 // naming the folder; the folders after it stay waiting.
 void syncPendingFolders();
 

@@ -341,22 +341,38 @@ TEST_F(HeldPerson, IsPutBackBeforeTheScreensReadItWhenOpened) {
 // put back yet, the screens show nothing of them, and nothing is written; a start with the disk
 // back puts them back.
 TEST_F(HeldPerson, IsNotOpenedWhileItCannotBePutBack) {
-    const Snapshot before = freshHeldPerson();
-    const Snapshot held = dataSnapshot();
-    {
-        const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
-        openPerson();
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        {"loaded by its code", [this] { openPerson(); }},
+        {"stepped onto from person 1",
+         [] {
+             Screen& menu = screens::touch(form1::kForm);
+             menu.setTextOf(form1::kCompanyBox, "1");
+             menu.setTextOf(form1::kPersonBox, "1");
+             menu.press(form1::kNextPersonButton);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const Snapshot before = freshHeldPerson();
+        const Snapshot held = dataSnapshot();
+        {
+            const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
+            way.open();
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.startsWith("会社コード 1　個人コード 2　乙\n")) << told.toStdString();
+        EXPECT_TRUE(told.contains("まだ戻せない")) << told.toStdString();
+        EXPECT_FALSE(told.contains("扶養控除等")) << told.toStdString();
+        EXPECT_EQ(decemberInsurance(), "");
+        EXPECT_EQ(dataSnapshot(), held);
+        startAgain();
+        EXPECT_EQ(dataSnapshot(), before);
     }
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
-    const QString told = dialogs->messages[0].prompt;
-    EXPECT_TRUE(told.startsWith("会社コード 1　個人コード 2　乙\n")) << told.toStdString();
-    EXPECT_TRUE(told.contains("まだ戻せない")) << told.toStdString();
-    EXPECT_FALSE(told.contains("扶養控除等")) << told.toStdString();
-    EXPECT_EQ(decemberInsurance(), "");
-    EXPECT_EQ(dataSnapshot(), held);
-    startAgain();
-    EXPECT_EQ(dataSnapshot(), before);
 }
 
 // Put back when opened, then saved with a write the disk refuses at each step: the person is whole

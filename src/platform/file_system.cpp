@@ -53,30 +53,28 @@ std::string reason(int error) {
     fail(kind, systemPath, reason(error));
 }
 
-std::function<void(const RecordError&)>& refusalWatcher() {
-    static std::function<void(const RecordError&)> watcher;
-    return watcher;
+FileWatch*& fileWatch() {
+    static FileWatch* watch = nullptr;
+    return watch;
 }
 
-std::function<void(const std::string&)>& beforeChangeHook() {
-    static std::function<void(const std::string&)> hook;
-    return hook;
+void beforeRead(const std::string& systemPath) {
+    if (FileWatch* const watch = fileWatch()) watch->beforeRead(systemPath);
 }
 
-// Runs a change of the disk of the files named; a failure is told to the watcher unless it is
+// Runs a change of the disk of the files named; a failure is told to the watch unless it is
 // one of the answers the caller asked for.
 template <typename Change>
 void watched(std::initializer_list<std::string_view> files, Change change,
              std::initializer_list<FileErrorKind> answers = {}) {
     try {
-        // Read once: settling what the hook is for may remove it.
-        if (const auto hook = beforeChangeHook())
-            for (std::string_view file : files) hook(std::string(file));
+        if (FileWatch* const watch = fileWatch())
+            for (std::string_view file : files) watch->beforeChange(std::string(file));
         change();
     } catch (const RecordError& error) {
-        const auto watcher = refusalWatcher();
-        if (watcher && std::find(answers.begin(), answers.end(), error.kind()) == answers.end())
-            watcher(error);
+        FileWatch* const watch = fileWatch();
+        if (watch && std::find(answers.begin(), answers.end(), error.kind()) == answers.end())
+            watch->refused(error);
         throw;
     }
 }
@@ -276,7 +274,7 @@ void syncAllPendingFolders() {
 }
 
 bool refusedChangesWatched() {
-    return static_cast<bool>(refusalWatcher());
+    return fileWatch() && fileWatch()->watchesRefusals();
 }
 
 bool folderExists(const std::string& systemPath) {
@@ -286,6 +284,7 @@ bool folderExists(const std::string& systemPath) {
 }
 
 bool fileExists(const std::string& systemPath) {
+    beforeRead(systemPath);
     const auto host = DriveMap::instance().hostPath(systemPath);
     std::error_code ec;
     return host && fs::is_regular_file(*host, ec);
@@ -336,6 +335,7 @@ void ensureDataTree(const std::string& taxYearCode, bool withWithholdingBook) {
 }
 
 std::string readFile(const std::string& systemPath) {
+    beforeRead(systemPath);
     const fs::path host = requireHostPath(systemPath);
     const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -437,12 +437,8 @@ void deleteFile(const std::string& systemPath) {
             {FileErrorKind::FileNotFound});
 }
 
-void watchRefusedChanges(std::function<void(const RecordError&)> watcher) {
-    refusalWatcher() = std::move(watcher);
-}
-
-void setBeforeChange(std::function<void(const std::string& systemPath)> hook) {
-    beforeChangeHook() = std::move(hook);
+void setFileWatch(FileWatch* watch) {
+    fileWatch() = watch;
 }
 
 bool isTemporaryFileName(std::string_view fileName) {

@@ -71,21 +71,32 @@ class FolderSyncBatch {
 
 class RecordError;
 
-// Work of several files learns here of every change above that the disk refused (a write, a
-// copy, a move, a deletion, a folder made or synced), even where the failure is handled on the way:
-// the watcher sees the failure before it is thrown. The answers a caller asks for (a file that is
-// already there, or not there to delete) are no refusals. One watcher at a time; an empty one
-// removes it.
-void watchRefusedChanges(std::function<void(const RecordError&)> watcher);
+// The run's one watch over its files: the work it has under way learns here of every change
+// above that the disk refused (a write, a copy, a move, a deletion, a folder made or synced), even
+// where the failure is handled on the way, and settles what it still holds of a file before the
+// file is read, asked for or changed. The answers a caller asks for (a file that is already there,
+// or not there to delete) are no refusals. One watch at a time; none removes it.
+class FileWatch {
+  public:
+    // Before a file is read or asked for (readFile, fileExists, a copy's source). May throw
+    // RecordError, and nothing is read.
+    virtual void beforeRead(const std::string& systemPath) = 0;
+    // Before a file is written, moved or deleted. May throw RecordError, and the change is not
+    // made.
+    virtual void beforeChange(const std::string& systemPath) = 0;
+    // A change the disk refused, told before it is thrown.
+    virtual void refused(const RecordError& error) = 0;
+    // Whether work of several files is under way, which tells the user of refusals at its end.
+    virtual bool watchesRefusals() const = 0;
 
-// Called with a file's system path before the file is written, moved or deleted, so that work
-// this run left unsettled is settled before a file of it changes again; it may throw RecordError,
-// and the change is then not made. One hook at a time; an empty one removes it.
-void setBeforeChange(std::function<void(const std::string& systemPath)> hook);
+  protected:
+    ~FileWatch() = default;
+};
+void setFileWatch(FileWatch* watch);
 
 // Syncs the folders whose changes are waiting: where one change must be on the disk before the
 // next is made (work of several files), and before the user is told anything. A folder that
-// cannot be synced is a write the disk refused: told to the watcher and thrown as a RecordError
+// cannot be synced is a write the disk refused: told to the watch and thrown as a RecordError
 // naming the folder; the folders after it stay waiting.
 void syncPendingFolders();
 
@@ -94,7 +105,7 @@ void syncPendingFolders();
 // watcher; the first is thrown once every folder has been tried.
 void syncAllPendingFolders();
 
-// Whether a watcher is told of refused changes: work of several files is under way, and tells the
+// Whether the watch is told of refused changes: work of several files is under way, and tells the
 // user of them at its end.
 bool refusedChangesWatched();
 

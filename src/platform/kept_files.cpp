@@ -150,8 +150,10 @@ void KeptFiles::keep(const std::vector<std::string>& systemPaths) {
             files_.push_back({path, existed, existed ? readFile(path) : std::string()});
         }
         onBehalfOf(shownFor(listPath_), [&] { writeFile(listPath_, listText()); });
-    } catch (const RecordError&) {
-        files_.resize(keptBefore);  // the list on the disk names these, which is all it needs to
+    } catch (...) {
+        // A list on the disk may name them all (only its folder's sync failed, or what came
+        // after): so does this one, so that whoever holds it puts back all it names.
+        if (!listStands()) files_.resize(keptBefore);
         throw;
     }
     syncPendingFolders();  // the list on the disk before the run changes a file

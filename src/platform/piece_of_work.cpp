@@ -1,6 +1,7 @@
 #include "platform/piece_of_work.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/file_system.h"
 #include "platform/record_error.h"
@@ -10,101 +11,156 @@ namespace nencho {
 
 namespace {
 
-// The piece whose owner ends the work under way; everything runs on one thread.
-PieceOfWork*& underWay() {
-    static PieceOfWork* piece = nullptr;
-    return piece;
-}
-
-// Lists this run holds, whose records are to be put back, oldest first.
-std::vector<KeptFiles>& leftOver() {
-    static std::vector<KeptFiles> lists;
-    return lists;
-}
-
-bool& settling() {
-    static bool busy = false;
-    return busy;
-}
-
-// Puts back the records of every list held, oldest first, and removes the lists. Throws
-// RecordError at the first that cannot be; it and those after it stay.
-void settleLeftOver() {
-    std::vector<KeptFiles>& lists = leftOver();
-    if (lists.empty() || settling()) return;
-    settling() = true;
-    struct Done {
-        ~Done() { settling() = false; }
-    } done;
-    // Each turn settles the first list or throws, so the turns end with the lists.
-    while (!lists.empty()) {
-        lists.front().restore();
-        lists.erase(lists.begin());
+// The run's state of work under way, in one place: the piece whose owner ends the work, the
+// lists this run holds to put back, oldest first, and the file layer's watch, which tells the
+// piece of every refused change and settles a held list before any file it names is read or
+// changed. Everything runs on one thread.
+class RunWork final : public FileWatch {
+  public:
+    static RunWork& instance() {
+        static RunWork work;
+        return work;
     }
-    setBeforeChange({});
-}
 
-void leaveForLater(KeptFiles&& kept) {
-    leftOver().push_back(std::move(kept));
-    setBeforeChange([](const std::string& systemPath) {
-        if (settling()) return;
-        const std::vector<KeptFiles>& lists = leftOver();
-        if (std::any_of(lists.begin(), lists.end(),
-                        [&](const KeptFiles& list) { return list.isKept(systemPath); }))
-            settleLeftOver();
-    });
-}
+    PieceOfWork* underWay = nullptr;
+    std::optional<std::string>* firstFailure = nullptr;  // the piece under way's
 
-// Removes a list that names records no change has reached yet; held when it cannot be.
-void discardUnused(KeptFiles&& kept) {
+    void begin(PieceOfWork* piece, std::optional<std::string>& failure) noexcept {
+        underWay = piece;
+        firstFailure = &failure;
+        setFileWatch(this);
+    }
+    void stop() noexcept {
+        underWay = nullptr;
+        firstFailure = nullptr;
+        if (held_.empty()) setFileWatch(nullptr);
+    }
+
+    // Room for one more list, so that holding a piece's own list never needs memory: a piece
+    // makes it before it writes its list.
+    void makeRoomToHold() { held_.reserve(held_.size() + 1); }
+    // Takes a list into the run's hands: its records are put back, and the list removed, before
+    // any of them is read or changed again and before the next piece begins.
+    void hold(KeptFiles&& list) {
+        held_.push_back(std::move(list));
+        setFileWatch(this);
+    }
+
+    bool holds(const std::string& systemPath) const {
+        return std::any_of(held_.begin(), held_.end(),
+                           [&](const KeptFiles& list) { return list.isKept(systemPath); });
+    }
+
+    // Puts back the records of every list held, oldest first, and removes the lists. Throws
+    // RecordError at the first that cannot be; it and those after it stay.
+    void settle() {
+        if (held_.empty() || settling_) return;
+        settling_ = true;
+        struct Done {
+            bool& busy;
+            ~Done() { busy = false; }
+        } done{settling_};
+        // Each turn settles the first list or throws, so the turns end with the lists.
+        while (!held_.empty()) {
+            held_.front().restore();
+            held_.erase(held_.begin());
+        }
+        if (!underWay) setFileWatch(nullptr);
+    }
+
+    void beforeRead(const std::string& systemPath) override {
+        if (settling_ || !holds(systemPath)) return;
+        try {
+            settle();
+        } catch (const RecordError& error) {
+            fail(FileErrorKind::ReadFailed, systemPath,
+                 "途中で止まった処理の前の状態に、この記録をまだ戻せていません。\n" +
+                     std::string(error.what()));
+        }
+    }
+    void beforeChange(const std::string& systemPath) override {
+        if (!settling_ && holds(systemPath)) settle();
+    }
+    void refused(const RecordError& error) override {
+        if (firstFailure && !*firstFailure) *firstFailure = error.what();
+    }
+    bool watchesRefusals() const override { return underWay != nullptr; }
+
+    void forget() {
+        underWay = nullptr;
+        firstFailure = nullptr;
+        held_.clear();
+        setFileWatch(nullptr);
+    }
+
+  private:
+    std::vector<KeptFiles> held_;
+    bool settling_ = false;
+};
+
+// Removes a list whose records are as they were before its work; held when it cannot be, or
+// when anything else goes wrong on the way.
+void discardOrHold(KeptFiles&& kept) noexcept {
     try {
         kept.discard();
-    } catch (const RecordError&) {
-        leaveForLater(std::move(kept));
+    } catch (...) {
+        RunWork::instance().hold(std::move(kept));
+    }
+}
+
+// What the user reads of a fault of the program, which carries no words of the user's own.
+std::string faultText() {
+    try {
+        throw;
+    } catch (const std::exception& fault) {
+        return fault.what();
+    } catch (...) {
+        return {};
     }
 }
 
 }  // namespace
 
 PieceOfWork::PieceOfWork(const std::vector<std::string>& records) {
-    if (underWay()) {
+    RunWork& run = RunWork::instance();
+    if (run.underWay) {
         // Kept before any change of this piece; whatever the piece under way changed is kept
         // by it already.
-        underWay()->kept_->keep(records);
+        joined_ = true;
+        run.underWay->kept_->keep(records);
         return;
     }
-    settleLeftOver();
+    run.settle();
+    run.makeRoomToHold();
     KeptFiles kept;
     try {
         kept.keep(records);
-    } catch (const RecordError&) {
-        // Written but not synced, the list must not outlive this failure: a start would put its
-        // records back over later work.
-        if (kept.listStands()) discardUnused(std::move(kept));
+    } catch (...) {
+        // Written, the list must not outlive this failure: a start would put its records back
+        // over later work. None of them has changed yet.
+        if (kept.listStands()) discardOrHold(std::move(kept));
         throw;
     }
     kept_.emplace(std::move(kept));
-    underWay() = this;
-    watchRefusedChanges([this](const RecordError& error) {
-        if (!firstFailure_) firstFailure_ = error.what();
-    });
+    run.begin(this, firstFailure_);
 }
 
 PieceOfWork::~PieceOfWork() {
-    if (underWay() == this) putBack();
+    if (kept_) putBack();
 }
 
-void PieceOfWork::stopWatching() {
-    watchRefusedChanges({});
-    underWay() = nullptr;
+void PieceOfWork::stopWatching() noexcept {
+    if (RunWork::instance().underWay == this) RunWork::instance().stop();
 }
 
 PieceOfWork::Ending PieceOfWork::end() {
-    if (underWay() != this) return {};
-    stopWatching();
+    if (!kept_) return {};
     if (!firstFailure_) {
         try {
+            // Anything that leaves here before the list is gone leaves the piece under way: its
+            // owner, or its end, puts the records back.
             kept_->discard();
+            stopWatching();
             kept_.reset();
             return {};
         } catch (const RecordError& error) {
@@ -116,33 +172,43 @@ PieceOfWork::Ending PieceOfWork::end() {
     return putBack();
 }
 
-PieceOfWork::Ending PieceOfWork::putBack() {
+PieceOfWork::Ending PieceOfWork::putBack() noexcept {
     if (!kept_) return {};
     stopWatching();
-    Ending ending{firstFailure_.value_or(std::string()), std::nullopt};
+    Ending ending;
     try {
+        ending.failure = firstFailure_.value_or(std::string());
         kept_->putFilesBack();
-    } catch (const RecordError& error) {
-        ending.putBackLater = error.what();
-        leaveForLater(std::move(*kept_));
+    } catch (...) {
+        // The list stays on the disk and in the run's hands: its records go back before any of
+        // them is read or changed again, or at the next start.
+        try {
+            ending.putBackLater = faultText();
+        } catch (...) {
+        }
+        RunWork::instance().hold(std::move(*kept_));
         kept_.reset();
         return ending;
     }
     // The records are back; a list that cannot be removed goes before any of them changes again.
-    discardUnused(std::move(*kept_));
+    discardOrHold(std::move(*kept_));
     kept_.reset();
     return ending;
 }
 
 void PieceOfWork::holdUntilSettled(KeptFiles&& list) {
-    leaveForLater(std::move(list));
+    RunWork::instance().hold(std::move(list));
+}
+
+void PieceOfWork::settleHeld(const std::vector<std::string>& records) {
+    RunWork& run = RunWork::instance();
+    if (std::any_of(records.begin(), records.end(),
+                    [&](const std::string& record) { return run.holds(record); }))
+        run.settle();
 }
 
 void PieceOfWork::forgetRun() {
-    underWay() = nullptr;
-    leftOver().clear();
-    setBeforeChange({});
-    watchRefusedChanges({});
+    RunWork::instance().forget();
     forgetThisRun();
 }
 

@@ -10,9 +10,12 @@
 // the work half-way.
 //
 // A list this run could not remove, or whose records it could not put back, stays in the run's
-// hands: its records are put back before any of them is changed again and before the next piece
-// begins, so that no start ever puts back an older state over work the user was told was saved.
-// A start hands over the lists it could not settle in the same way.
+// hands: its records are put back before any of them is read or changed again and before the next
+// piece begins, so that nothing is read from a half-done state, and no start ever puts back an
+// older state over work the user was told was saved. A start hands over the lists it could not
+// settle in the same way. An exception anywhere from the list's writing to its removal (a
+// failure of memory too) puts the records back, or leaves the list in the run's hands: a list is
+// never left on the disk for the next start while the run goes on.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,17 +26,18 @@ namespace nencho {
 
 class PieceOfWork {
   public:
-    // Settles what earlier pieces of this run left, then keeps the records. Throws RecordError,
-    // having changed none of them.
+    // Settles what earlier pieces of this run left, then keeps the records. Throws RecordError
+    // (or whatever else stopped it), having changed none of them and left no list.
     explicit PieceOfWork(const std::vector<std::string>& records);
-    // A piece not ended (an exception left it) puts its records back at once; what cannot be put
-    // back now is put back before any of them changes again, or by the next start.
+    // A piece not ended (an exception left it, or its end) puts its records back at once; what
+    // cannot be put back now is put back before any of them is read or changed again, or by the
+    // next start.
     ~PieceOfWork();
     PieceOfWork(const PieceOfWork&) = delete;
     PieceOfWork& operator=(const PieceOfWork&) = delete;
 
     // Whether it joined a piece under way, whose owner ends the work.
-    bool joined() const { return !kept_; }
+    bool joined() const { return joined_; }
 
     struct Ending {
         // Empty when the work stands as it leaves its records. Otherwise what the user reads of
@@ -47,25 +51,30 @@ class PieceOfWork {
     };
 
     // Ends the work: it stands when every change went through and the list is removed, else the
-    // records are put back. A piece that joined ends nothing and stands.
+    // records are put back. A piece that joined ends nothing: the piece it joined tells. An
+    // exception out of here leaves the piece under way, to be put back.
     Ending end();
     // Puts every record back as it was before the work, whatever became of the changes; the
     // ending's failure is the first change that failed, or empty. Nothing for a piece that
-    // joined.
-    Ending putBack();
+    // joined or has ended.
+    Ending putBack() noexcept;
 
     // Takes a list this run could not settle into its hands: its records are put back, and the
-    // list removed, before any of them changes again and before the next piece begins.
+    // list removed, before any of them is read or changed again and before the next piece begins.
     static void holdUntilSettled(KeptFiles&& list);
+    // Puts back now what the run holds of any of the records, before they are used. Throws
+    // RecordError when it cannot be: the records stay part old, part new, and still held.
+    static void settleHeld(const std::vector<std::string>& records);
 
     // For tests that stop the program at a file step and start it again in the same process:
     // what the run held goes, as the end of the process would take it.
     static void forgetRun();
 
   private:
-    void stopWatching();
+    void stopWatching() noexcept;
 
-    std::optional<KeptFiles> kept_;
+    bool joined_ = false;
+    std::optional<KeptFiles> kept_;  // while the piece owns the work under way
     std::optional<std::string> firstFailure_;
 };
 

@@ -65,10 +65,10 @@ DataFolderHold holdDataFolder(const std::filesystem::path& driveFolder,
     for (const std::filesystem::path& folder : {driveFolder, dataRoot}) {
         if (lockFolder(folder) == FolderLock::HeldByAnotherCopy) {
             releaseDataFolder();
-            return DataFolderHold::HeldByAnotherCopy;
+            return DataFolderHold::AnotherCopyRuns;
         }
     }
-    return DataFolderHold::Held;
+    return DataFolderHold::ThisCopyRuns;
 }
 
 void releaseDataFolder() {

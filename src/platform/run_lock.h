@@ -10,7 +10,9 @@
 
 namespace nencho {
 
-enum class DataFolderHold { Held, HeldByAnotherCopy };
+// Whether this copy may run: another copy holding a lock keeps it out; a lock that could not be
+// taken at all (see below) does not.
+enum class DataFolderHold { ThisCopyRuns, AnotherCopyRuns };
 
 // Takes the locks on the host folder behind drive c: and on the data root (host paths), first the
 // one, then the other. A folder that cannot be opened (a data root not there), or a file system

@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "platform/file_steps.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/recovery.h"
@@ -228,6 +229,49 @@ TEST(PieceOfWorkTest, APieceLeftByAnExceptionPutsItsRecordsBackAtOnce) {
         EXPECT_EQ(test::exists(dependants), diskRefuses);
         test::startAgain();
         EXPECT_EQ(test::readBytes(ledger), "ledger before");
+    }
+}
+
+// A failure of memory at any step of a piece, its list's writing and its removal included: the
+// records go back at once, or, when the disk refuses the way back, before anything reads them; the
+// list is never left on the disk for a start, which would undo a later save.
+TEST(PieceOfWorkTest, AnExceptionAtAnyStepFromItsListToItsEndNeverLeavesTheListForAStart) {
+    const std::string ledger = "c:\\年末調整\\H17年末調整\\1020.txt";
+    const std::string dependants = "c:\\年末調整\\H17年末調整\\1022.txt";
+    for (const bool diskRefuses : {false, true}) {
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << (diskRefuses ? "the disk refusing after " : "")
+                                            << "a failure of memory at step " << step);
+            test::TempDrives drives;
+            ensureDataTree("H17");
+            writeFile(ledger, "ledger before");
+            int steps = 0;
+            bool thrown = false;
+            setFileStepHook([&](FileStep, const std::filesystem::path& path) {
+                if (thrown && diskRefuses)
+                    fail(FileErrorKind::WriteFailed, path.string(),
+                         "ディスクの読み書きに失敗しました。");
+                if (++steps != step) return;
+                thrown = true;
+                throw std::bad_alloc();
+            });
+            try {
+                PieceOfWork piece({ledger, dependants});
+                writeFile(ledger, "ledger saved");
+                writeFile(dependants, "dependants saved");
+                piece.end();
+            } catch (const std::bad_alloc&) {
+            }
+            setFileStepHook({});
+            if (!thrown) break;
+            EXPECT_FALSE(fileExists(dependants));  // asked for, the records go back first
+            EXPECT_EQ(test::readBytes(ledger), "ledger before");
+            writeFile(ledger, "ledger saved later");
+            test::startAgain();
+            EXPECT_EQ(test::readBytes(ledger), "ledger saved later");
+            EXPECT_FALSE(test::exists(dependants));
+            EXPECT_TRUE(fileNamesIn(dataRootFolder(), KeptFiles::isListName).empty());
+        }
     }
 }
 

@@ -95,7 +95,7 @@ bool startProgram(QApplication& app) {
     }
     // Two copies on one data folder would each save over what the other saved, also when two
     // data homes reach one data root through a link.
-    if (holdDataFolder(driveC, dataRoot) == DataFolderHold::HeldByAnotherCopy) {
+    if (holdDataFolder(driveC, dataRoot) == DataFolderHold::AnotherCopyRuns) {
         showMessage(kAlreadyRunning, "給与システム", MessageIcon::Information);
         return false;
     }

@@ -69,6 +69,10 @@ class Form1 : public Screen {
     void handPersonToScreens(bool viaStep);
     void reloadYearEndEntries(const QString& company);
     void recomputeStoredDeductions(std::int32_t company, std::int16_t person);
+    // Puts back what the run still holds of the person's records (work a start or a save could
+    // not put back) before any screen reads them. False, the clerk told by the person, while
+    // they cannot be put back: the person is not opened.
+    bool personRecordsBack(std::int32_t company, std::int16_t person);
 
     // Opening the work screens and the links (form1_entry.cpp).
     void connectMenuActions();

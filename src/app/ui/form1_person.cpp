@@ -8,11 +8,13 @@
 #include "common/paths.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/file_system.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
 #include "printing/ui/form7_controls.h"
+#include "records/maintenance.h"
 #include "records/ui/form6_controls.h"
 #include "summary/ui/form13_controls.h"
 #include "yearend/ui/form16_controls.h"
@@ -25,6 +27,19 @@ namespace nencho {
 namespace {
 
 const char* const kPersonTitle = "個人呼び出し";
+
+// What the clerk reads of a person whose records the run cannot put back yet: the person by
+// codes and name, then why.
+QString notPutBackYet(std::int32_t company, std::int16_t person, const std::string& name,
+                      const RecordError& why) {
+    std::string told =
+        std::string(kCompanyCodeName) + " " + decimal(company) + "　個人コード " + decimal(person);
+    if (!name.empty()) told += "　" + name;
+    told +=
+        "\nこの人の記録を、途中で止まった処理の前の状態にまだ戻せないため、呼び出せません。"
+        "ディスクの空きなどを確かめてから、もう一度呼び出してください。\n";
+    return QString::fromStdString(told + why.what());
+}
 
 bool hasYearFile(const std::string& taxYearCode, std::int32_t company, std::int16_t person,
                  YearFileKind kind) {
@@ -44,6 +59,7 @@ void Form1::loadPerson() {
         typedPerson = readPersonCodeBox(textOf(form1::kPersonBox).toStdString());
         currentPersonCode_ = typedPerson;
         currentCompanyCode_ = readCompanyCodeBox(textOf(form1::kCompanyBox).toStdString());
+        if (!personRecordsBack(currentCompanyCode_, typedPerson)) return;
         // The person's record is read before the company is loaded, so that a person who
         // cannot be loaded leaves every screen with the former company and person.
         person = readPersonHeading(currentCompanyCode_, typedPerson, false);
@@ -72,6 +88,7 @@ void Form1::stepPerson(int step) {
             steppedPersonCode(readPersonCodeBox(textOf(form1::kPersonBox).toStdString()), step);
         setTextOf(form1::kPersonBox, QString::fromStdString(decimal(currentPersonCode_)));
         currentCompanyCode_ = readCompanyCodeBox(textOf(form1::kCompanyBox).toStdString());
+        if (!personRecordsBack(currentCompanyCode_, currentPersonCode_)) return;
         person = readPersonHeading(currentCompanyCode_, currentPersonCode_, true);
     } catch (const RecordError&) {
         // Stepping past the first or last person, or onto a gap, only shows the new code.
@@ -103,6 +120,31 @@ void Form1::handPersonToScreens(bool viaStep) {
     loadedPerson_ = choice;
     markLoadedRows();
     followOpenScreens(false);
+}
+
+bool Form1::personRecordsBack(std::int32_t company, std::int16_t person) {
+    std::vector<std::string> records;
+    try {
+        const PersonFiles files = personFiles(taxYearCode_, company, person);
+        records = files.all();
+        records.insert(records.end(), files.payRecords.begin(), files.payRecords.end());
+    } catch (const Failure&) {
+        return true;  // codes that name no records of their own: nothing of them is held
+    }
+    try {
+        PieceOfWork::settleHeld(records);
+        return true;
+    } catch (const RecordError& why) {
+        std::string name;
+        try {
+            name = readPersonHeading(company, person, false).name;
+        } catch (const RecordError&) {
+            // The person record is one of those held, or unreadable: the codes tell.
+        }
+        showMessage(notPutBackYet(company, person, name, why), kPersonTitle,
+                    MessageIcon::Exclamation);
+        return false;
+    }
 }
 
 // Each screen is cleared and given the year and company (the person code it has already)

@@ -188,8 +188,9 @@ void Form1::writeCompanyToScreens(const QString& code, const QString& name) {
 void Form1::settlePersonOfCompany(std::int32_t company) {
     std::optional<PersonHeading> person;
     try {
-        person = readPersonHeading(
-            company, readPersonCodeBox(textOf(form1::kPersonBox).toStdString()), false);
+        const std::int16_t code = readPersonCodeBox(textOf(form1::kPersonBox).toStdString());
+        // A person whose records cannot be put back yet is told of and not chosen.
+        if (personRecordsBack(company, code)) person = readPersonHeading(company, code, false);
     } catch (const RecordError&) {
         // No such person of this company: none is chosen.
     }

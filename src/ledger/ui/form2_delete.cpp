@@ -24,7 +24,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("源泉徴収簿データ削除");
 const PieceWords kNotDeleted{QStringLiteral("源泉徴収簿のデータは削除されていません。"),
-                             QStringLiteral("元のデータのままです。")};
+                             QStringLiteral("元のデータのままです。"),
+                             QStringLiteral("源泉徴収簿のデータは削除しました。")};
 
 // What January's automatic calculation of an empty pay stores.
 bool holdsZeroJanuary(const std::string& recordPath) {
@@ -77,7 +78,8 @@ void Form2::deleteLedger() {
             return runDeletion(files->januaryRecord);
         });
         const bool fed = saveTally_.written + saveTally_.failed > before.written + before.failed;
-        if (ran && end != PieceEnd::Stands) showPutBack(end == PieceEnd::PutBack, fed);
+        if (ran && (end == PieceEnd::PutBack || end == PieceEnd::LeftToPutBack))
+            showPutBack(end == PieceEnd::PutBack, fed);
     });
 }
 

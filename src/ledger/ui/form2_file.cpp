@@ -18,7 +18,8 @@ namespace {
 
 const QString kSaveFailureTitle = QStringLiteral("メモリー不足により登録不可");
 const QString kLoadFailureTitle = QStringLiteral("データ呼出");
-const PieceWords kNotSaved{QStringLiteral("源泉徴収簿を保存できませんでした。")};
+const PieceWords kNotSaved{.notDone = QStringLiteral("源泉徴収簿を保存できませんでした。"),
+                           .done = QStringLiteral("源泉徴収簿は保存しました。")};
 
 }  // namespace
 
@@ -133,8 +134,14 @@ void Form2::saveLedger() {
     };
     const auto key = personKey(owner_->companyCode, owner_->personCode);
     const auto records = key ? ledgerSaveRecords(workingYear().toStdString(), *key) : std::nullopt;
-    const bool stands =
-        records ? runPieceOfWork(*records, kNotSaved, change) == PieceEnd::Stands : change();
+    // A save inside another piece of work counts as written: that piece ends the work.
+    bool stands = true;
+    if (!records) {
+        stands = change();
+    } else {
+        const PieceEnd end = runPieceOfWork(*records, kNotSaved, change);
+        stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
+    }
     ++(written && stands ? saveTally_.written : saveTally_.failed);
 }
 

@@ -31,7 +31,12 @@ QString& faultPreface() {
     return words;
 }
 
-void report(const QString& title, const QString& what) {
+QString& faultTitle() {
+    static QString title;
+    return title;
+}
+
+void report(const QString& actionTitle, const QString& what) {
     QString text = what.isEmpty() ? QString(kUnexpectedFailure) : what;
     if (const QString preface = std::exchange(faultPreface(), {}); !preface.isEmpty())
         text = preface + "\n" + text;
@@ -42,7 +47,8 @@ void report(const QString& title, const QString& what) {
     } catch (const RecordError& refused) {
         text += "\n\n" + QString::fromUtf8(refused.what());
     }
-    showMessage(text, title, MessageIcon::Critical);
+    const QString title = std::exchange(faultTitle(), {});
+    showMessage(text, title.isEmpty() ? actionTitle : title, MessageIcon::Critical);
 }
 
 }  // namespace
@@ -51,9 +57,16 @@ void prefaceFault(const QString& words) {
     faultPreface() = words;
 }
 
+void titleFault(const QString& title) {
+    faultTitle() = title;
+}
+
 void runGuarded(const QString& title, const std::function<void()>& action) {
     ActionScope scope;
-    if (scope.outermost()) faultPreface().clear();
+    if (scope.outermost()) {
+        faultPreface().clear();
+        faultTitle().clear();
+    }
     const FolderSyncBatch syncs;
     try {
         action();

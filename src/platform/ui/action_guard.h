@@ -20,6 +20,10 @@ void runHandlerGuarded(const QString& title, const std::function<void()>& action
 // What the user reads before the fault now leaving the running action: what became of work the
 // fault cut short (a piece of work put back on its way out). The next action starts without it.
 void prefaceFault(const QString& words);
+// The title a fault leaving the running action is shown under, in place of the action's: the
+// title of the reported action that runs in it (runReported), which names the work, where a
+// button's caption names only how it was asked for. The next action starts without it.
+void titleFault(const QString& title);
 
 // What the user reads when a failure carries no description of its own.
 inline constexpr const char* kUnexpectedFailure =

@@ -6,6 +6,7 @@
 #include "common/failure.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
+#include "platform/ui/action_guard.h"
 #include "platform/ui/dialogs.h"
 
 namespace nencho {
@@ -36,6 +37,8 @@ void runReported(const QString& title, const std::function<void()>& action) {
     if (outermost) {
         actions.outermostTitle = title;
         actions.failures.clear();
+        // A fault of the program from here to the action's end is shown under the work's title.
+        titleFault(title);
     }
     ++actions.depth;
     try {

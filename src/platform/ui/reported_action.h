@@ -9,8 +9,9 @@
 
 namespace nencho {
 
-// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on. The
-// outermost syncs the folders its actions changed before it shows what was kept: a folder that
+// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on: a fault
+// from here to the end of the guarded action is shown under the outermost reported action's title.
+// The outermost syncs the folders its actions changed before it shows what was kept: a folder that
 // cannot be synced is reported with the rest.
 void runReported(const QString& title, const std::function<void()>& action);
 

@@ -32,14 +32,19 @@ QString toldOf(const PieceWords& words, const PieceOfWork::Ending& ending, const
     return lines.join('\n');
 }
 
-// A fault of the program that leaves the change puts the records back on its way out, and the
-// user reads of them before the fault.
+// A fault of the program that leaves the change or the piece's end puts the records back on its
+// way out, and the user reads of them before the fault.
 class PutBackOnFault {
   public:
     PutBackOnFault(PieceOfWork& piece, const PieceWords& words) : piece_(piece), words_(words) {}
     ~PutBackOnFault() {
         if (std::uncaught_exceptions() == unwinding_ || piece_.joined()) return;
-        prefaceFault(toldOf(words_, piece_.putBack(), {}));
+        const PieceOfWork::Ending ending = piece_.putBack();
+        try {
+            prefaceFault(toldOf(words_, ending, {}));
+        } catch (...) {
+            // Nothing more can be said than the fault itself.
+        }
     }
     PutBackOnFault(const PutBackOnFault&) = delete;
     PutBackOnFault& operator=(const PutBackOnFault&) = delete;
@@ -60,20 +65,29 @@ PieceEnd runPieceOfWork(const std::vector<std::string>& records, const PieceWord
     } catch (const RecordError& error) {
         reportFailure(words.notDone + "\n" + QString::fromUtf8(error.what()));
         return PieceEnd::PutBack;
+    } catch (...) {
+        // Nothing was changed, and the piece left no list.
+        prefaceFault(toldOf(words, {std::string(), std::nullopt}, {}));
+        throw;
     }
     const int reportedBefore = keptFailureCount();
-    bool done = false;
+    PieceOfWork::Ending ending;
     {
         const PutBackOnFault onFault(*piece, words);
+        bool done = false;
         try {
             done = change();
         } catch (const Failure& failure) {
             if (piece->joined()) throw;
             reportFailure(QString::fromUtf8(failure.what()));
         }
+        ending = done ? piece->end() : piece->putBack();
     }
-    const PieceOfWork::Ending ending = done ? piece->end() : piece->putBack();
-    if (ending.stands()) return PieceEnd::Stands;
+    if (piece->joined()) return PieceEnd::Joined;
+    if (ending.stands()) {
+        if (!words.done.isEmpty()) prefaceFault(words.done);
+        return PieceEnd::Stands;
+    }
     // The first refused change tells why; otherwise what the change reported on the way.
     QString why = QString::fromUtf8(*ending.failure);
     if (why.isEmpty()) why = keptFailuresSince(reportedBefore).join('\n');

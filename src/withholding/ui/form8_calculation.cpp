@@ -24,7 +24,8 @@ namespace nencho {
 
 namespace {
 
-const PieceWords kNotSaved{QStringLiteral("計算した月を保存できませんでした。")};
+const PieceWords kNotSaved{.notDone = QStringLiteral("計算した月を保存できませんでした。"),
+                           .done = QStringLiteral("計算した月は保存しました。")};
 const QString kLedgerOverflowProblem =
     "合計が 2,147,483,647 円を超えるため計算できません。\n入力した金額を確かめてください。";
 

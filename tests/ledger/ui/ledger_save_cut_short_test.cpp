@@ -5,14 +5,17 @@
 // stays saved.
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 
 #include "app/ui/application.h"
+#include "app/ui/form1_controls.h"
 #include "common/paths.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ui/form2_controls.h"
 #include "ledger_screen_test.h"
 #include "platform/file_steps.h"
+#include "platform/file_system.h"
 #include "platform/piece_of_work.h"
 #include "platform/recovery.h"
 #include "support/file_faults.h"
@@ -30,6 +33,15 @@ std::string recordIn(const Snapshot& files, const std::string& name) {
     const auto found = std::find_if(files.begin(), files.end(),
                                     [&](const auto& file) { return file.first == name; });
     return found == files.end() ? std::string() : found->second;
+}
+
+// The files but the temporary ones a write cut short leaves, as a stop of the program would: the
+// first write into their folder removes them.
+Snapshot withoutTemporaryFiles(Snapshot files) {
+    std::erase_if(files, [](const auto& file) {
+        return isTemporaryFileName(std::filesystem::path(file.first).filename().string());
+    });
+    return files;
 }
 
 class SaveCutShort : public LedgerScreenTest {
@@ -59,6 +71,39 @@ class SaveCutShort : public LedgerScreenTest {
         screens::setOption("Form8", "optFu2", true);
         click("Form2", form2::monthComputeButton(12));
         click("Form8", "Command1");
+    }
+
+    // A failure of memory at each file step of the action, its keep list's writing and removal
+    // included: under the screen's title the clerk reads whether the work was saved or put back,
+    // then the fault; the person is all as before or all as after at once, and stays so after a
+    // start.
+    void expectFaultsToBeToldTruly(const std::function<void()>& action, const char* title,
+                                   const QString& notDone, const QString& done) {
+        const Snapshot before = freshPerson();
+        action();
+        const Snapshot after = dataSnapshot();
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << "a failure of memory at step " << step);
+            ASSERT_EQ(freshPerson(), before);
+            dialogs->messages.clear();
+            int steps = 0;
+            setFileStepHook([&](FileStep, const std::filesystem::path&) {
+                if (++steps == step) throw std::bad_alloc();
+            });
+            action();
+            setFileStepHook({});
+            if (steps < step) break;
+            const Snapshot outcome = withoutTemporaryFiles(dataSnapshot());
+            EXPECT_TRUE(outcome == before || outcome == after) << testing::PrintToString(outcome);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].title, title);
+            const QString told = dialogs->messages[0].prompt;
+            EXPECT_TRUE(told.startsWith((outcome == after ? done : notDone) + "\n"))
+                << told.toStdString();
+            EXPECT_TRUE(told.endsWith("\nstd::bad_alloc")) << told.toStdString();
+            startAgain();
+            EXPECT_EQ(withoutTemporaryFiles(dataSnapshot()), outcome);
+        }
     }
 
     // Runs the action whole once, then stopped at each of its steps from the state before it,
@@ -182,6 +227,16 @@ TEST_F(SaveCutShort, AStartThatCannotPutThePersonBackNeverUndoesTheNextSave) {
     }
 }
 
+TEST_F(SaveCutShort, AFailureOfMemoryInASaveIsToldUnderItsTitleAndNeverLeftForAStart) {
+    expectFaultsToBeToldTruly([this] { saveChangingItsFeed(); }, "メモリー不足により登録不可",
+                              "源泉徴収簿を保存できませんでした。", "源泉徴収簿は保存しました。");
+}
+
+TEST_F(SaveCutShort, AFailureOfMemoryInAMonthlyCalculationIsToldUnderTheScreensTitle) {
+    expectFaultsToBeToldTruly([this] { calculateDecember(); }, "毎月の給与計算",
+                              "計算した月を保存できませんでした。", "計算した月は保存しました。");
+}
+
 // A fault of the program in the middle of a save puts the person back at once, and the clerk
 // reads that the save did not happen, then the fault.
 TEST_F(SaveCutShort, AFaultInTheMiddleOfASavePutsThePersonBackAtOnceAndSaysSo) {
@@ -220,6 +275,123 @@ TEST_F(SaveCutShort, AFaultInTheMiddleOfASavePutsThePersonBackAtOnceAndSaysSo) {
             << told.toStdString();
         EXPECT_TRUE(told.endsWith("\n集計の途中で予期しない状態になりました。"))
             << told.toStdString();
+    }
+}
+
+// A person whose records a start could not put back (the disk refusing), held by the run: the
+// save cut short at its last step left every record new and its keep list.
+class HeldPerson : public SaveCutShort {
+  protected:
+    // The person as before the save: the company and person records, the ledger and its feed.
+    Snapshot freshMenuPerson() {
+        freshPerson();
+        writeLines(companyFilePath(1), {"1", "0", "13", "1", "1", "13", "12", "31", "\"カイシャ\"",
+                                        "\"一社\"", "\"東京都\"", "\"予備1\""});
+        writeLines(personFilePath(102), {"2", "\"ヨミ\"", "\"乙\"", "\"東京都\"", "\"昭和\"", "40",
+                                         "1", "2", "\"\"", "\"予備2\""});
+        return dataSnapshot();
+    }
+
+    // Returns the person as before the save.
+    Snapshot freshHeldPerson() {
+        const Snapshot before = freshMenuPerson();
+        int steps = 0;
+        {
+            const FileFaults counter(FileFaults::Mode::Fail, 0);
+            saveChangingItsFeed();
+            steps = counter.steps();
+        }
+        EXPECT_EQ(freshMenuPerson(), before);
+        EXPECT_TRUE(runWithFault(FileFaults::Mode::Stop, steps, [this] { saveChangingItsFeed(); }));
+        PieceOfWork::forgetRun();  // the program ended there and starts on a full disk
+        {
+            const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
+            recoverAtStart(std::filesystem::file_time_type::clock::now());
+        }
+        EXPECT_NE(dataSnapshot(), before);
+        // The ledger screen as a new run shows it: nothing loaded.
+        ledger().press(form2::kDisplayClearButton);
+        dialogs->messages.clear();
+        return before;
+    }
+
+    void openPerson() {
+        Screen& menu = screens::touch(form1::kForm);
+        menu.setTextOf(form1::kCompanyBox, "1");
+        menu.setTextOf(form1::kPersonBox, "2");
+        menu.press(form1::kPersonLoadButton);
+    }
+
+    QString decemberInsurance() { return box(ledgerBox(12, LedgerColumn::SocialInsurance)); }
+};
+
+// The disk freed, the person opened, then a start: the records went back before the screens read
+// them, nothing was written from the half-done state, and no list is left.
+TEST_F(HeldPerson, IsPutBackBeforeTheScreensReadItWhenOpened) {
+    const Snapshot before = freshHeldPerson();
+    openPerson();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(dataSnapshot(), before);
+    EXPECT_EQ(decemberInsurance(), amount(knownMonth(12).insurance));
+    EXPECT_TRUE(startAgain().empty());
+    EXPECT_EQ(dataSnapshot(), before);
+}
+
+// Opened while the disk still refuses: the clerk is told by the person that the records cannot be
+// put back yet, the screens show nothing of them, and nothing is written; a start with the disk
+// back puts them back.
+TEST_F(HeldPerson, IsNotOpenedWhileItCannotBePutBack) {
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        {"loaded by its code", [this] { openPerson(); }},
+        {"stepped onto from person 1",
+         [] {
+             Screen& menu = screens::touch(form1::kForm);
+             menu.setTextOf(form1::kCompanyBox, "1");
+             menu.setTextOf(form1::kPersonBox, "1");
+             menu.press(form1::kNextPersonButton);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const Snapshot before = freshHeldPerson();
+        const Snapshot held = dataSnapshot();
+        {
+            const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
+            way.open();
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.startsWith("会社コード 1　個人コード 2　乙\n")) << told.toStdString();
+        EXPECT_TRUE(told.contains("まだ戻せない")) << told.toStdString();
+        EXPECT_FALSE(told.contains("扶養控除等")) << told.toStdString();
+        EXPECT_EQ(decemberInsurance(), "");
+        EXPECT_EQ(dataSnapshot(), held);
+        startAgain();
+        EXPECT_EQ(dataSnapshot(), before);
+    }
+}
+
+// Put back when opened, then saved with a write the disk refuses at each step: the person is whole
+// as before the save, the clerk is told so truly, and a start leaves it so.
+TEST_F(HeldPerson, ALaterSaveWithARefusedWriteEndsWholeAndToldTruly) {
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(testing::Message() << "failed at step " << step);
+        const Snapshot before = freshHeldPerson();
+        openPerson();
+        ASSERT_EQ(dataSnapshot(), before);
+        dialogs->messages.clear();
+        if (!runWithFault(FileFaults::Mode::Fail, step, [this] { saveChangingItsFeed(); })) break;
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.startsWith("源泉徴収簿を保存できませんでした。\n")) << told.toStdString();
+        EXPECT_FALSE(told.contains("戻すこともできませんでした")) << told.toStdString();
+        EXPECT_EQ(dataSnapshot(), before);
+        startAgain();
+        EXPECT_EQ(dataSnapshot(), before);
     }
 }
 

@@ -232,6 +232,15 @@ TEST(FileOperations, AnActionSyncsEachFolderOnceAndASwitchBetweenItsSteps) {
     EXPECT_EQ(stepsOf(counting, FileStep::SyncFolder).back(), root);
 }
 
+// Work under way as the file layer sees it, keeping what it is told of refused changes.
+struct RefusalsTold final : FileWatch {
+    void beforeRead(const std::string&) override {}
+    void beforeChange(const std::string&) override {}
+    void refused(const RecordError& error) override { told.push_back(error.what()); }
+    bool watchesRefusals() const override { return true; }
+    std::vector<std::string> told;
+};
+
 // The answer of a folder's sync itself: a disk that fails it (EIO) fails the write, told to the
 // work under way and thrown naming the folder as a folder; a file system that cannot sync a folder
 // (EINVAL, ENOTSUP) is no fault. At once, or gathered in an action and synced at its end.
@@ -255,8 +264,9 @@ TEST(FileOperations, AFolderSyncIsAnsweredByItsOwnCall) {
                 ++asked;
                 return c.answer;
             });
-            std::vector<std::string> told;
-            watchRefusedChanges([&](const RecordError& error) { told.push_back(error.what()); });
+            RefusalsTold watch;
+            const std::vector<std::string>& told = watch.told;
+            setFileWatch(&watch);
             std::string thrown;
             try {
                 if (gathered) {
@@ -271,7 +281,7 @@ TEST(FileOperations, AFolderSyncIsAnsweredByItsOwnCall) {
                 EXPECT_EQ(error.kind(), FileErrorKind::FolderNotSynced);
                 thrown = error.what();
             }
-            watchRefusedChanges({});
+            setFileWatch(nullptr);
             setFolderSyncAnswer({});
             EXPECT_EQ(asked, 1);
             EXPECT_EQ(test::readBytes(path), "record");  // it stands, but may not outlast a cut

@@ -16,7 +16,7 @@ struct PieceWords {
         "この操作で変えた記録は、すべて操作の前の状態に戻しました。"
         "入力した内容は画面に残っています。");
     // What the user reads before a fault that comes after the work stood, in the same action.
-    QString done;
+    QString done{};
 };
 
 enum class PieceEnd {

@@ -42,7 +42,7 @@ class ReportedPiece : public ScreenTest {
         EXPECT_EQ(readBytes(kDependants), "dependants before");
     }
 
-    const PieceWords words{"保存できませんでした。"};
+    const PieceWords words{.notDone = "保存できませんでした。"};
 };
 
 // A question in the middle of the work syncs the folders written so far. The disk refuses that
@@ -78,7 +78,8 @@ TEST_F(ReportedPiece, AFailureOutOfAJoinedPiecePutsTheWholeWorkBack) {
     bool wentOn = false;
     const PieceEnd end = runAction([&] {
         writeFile(kLedger, "ledger after");
-        runPieceOfWork({kDependants}, PieceWords{"扶養控除等のデータを保存できませんでした。"},
+        runPieceOfWork({kDependants},
+                       PieceWords{.notDone = "扶養控除等のデータを保存できませんでした。"},
                        [&]() -> bool {
                            writeFile(kDependants, "dependants after");
                            throw Failure("数が大きすぎて扱えません。");

@@ -423,6 +423,10 @@ void watchRefusedChanges(std::function<void(const RecordError&)> watcher) {
     refusalWatcher() = std::move(watcher);
 }
 
+void tellRefusedChange(const RecordError& error) {
+    if (const auto watcher = refusalWatcher()) watcher(error);
+}
+
 void setBeforeChange(std::function<void(const std::string& systemPath)> hook) {
     beforeChangeHook() = std::move(hook);
 }

@@ -77,6 +77,10 @@ class RecordError;
 // already there, or not there to delete) are no refusals. One watcher at a time; an empty one
 // removes it.
 void watchRefusedChanges(std::function<void(const RecordError&)> watcher);
+// Tells the watcher of a record refused before the disk was reached (a text no record can hold):
+// work of several files does not stand without it, as it would not without a write the disk
+// refused.
+void tellRefusedChange(const RecordError& error);
 
 // Called with a file's system path before the file is written, moved or deleted, so that work
 // this run left unsettled is settled before a file of it changes again; it may throw RecordError,

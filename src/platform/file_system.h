@@ -79,7 +79,7 @@ class RecordError;
 void watchRefusedChanges(std::function<void(const RecordError&)> watcher);
 // Tells the watcher of a record refused before the disk was reached (a text no record can hold):
 // work of several files does not stand without it, as it would not without a write the disk
-// refused.
+// refused. An error without a description leaves the telling to the refusal's handler.
 void tellRefusedChange(const RecordError& error);
 
 // Called with a file's system path before the file is written, moved or deleted, so that work

@@ -67,13 +67,14 @@ std::string RecordWriter::bytes() const {
     return *encoded;
 }
 
-// The bytes of a record about to be written; a text refused is a refused change of the work
-// under way, which then puts its records back.
+// The bytes of a record about to be written. A text refused is a refused change of the work
+// under way, which then puts its records back; what the clerk reads of it is what the handler of
+// the refusal tells, which names the record or the box.
 std::string RecordWriter::bytesToWrite() const {
     try {
         return bytes();
     } catch (const RecordError& error) {
-        tellRefusedChange(error);
+        tellRefusedChange(RecordError(error.kind(), {}));
         throw;
     }
 }

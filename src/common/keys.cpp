@@ -76,4 +76,11 @@ std::optional<std::int32_t> monthlyPayRecordNumber(std::int32_t key, int month) 
     return fitInt32(std::int64_t{key} * 10000 + month);
 }
 
+std::optional<TypedCodes> ownCodesOfKey(std::int32_t key) {
+    const std::int32_t company = key / 100;
+    const std::int32_t person = key % 100;
+    if (company < 1 || company > kLastCompanyCode || !isOwnPersonCode(person)) return std::nullopt;
+    return TypedCodes{company, person, key};
+}
+
 }  // namespace nencho

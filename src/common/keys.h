@@ -60,4 +60,8 @@ std::string unregisteredPerson(std::int64_t personCode);
 std::optional<std::int32_t> yearFileNumber(std::int32_t personKey, YearFileKind kind);
 std::optional<std::int32_t> monthlyPayRecordNumber(std::int32_t personKey, int month);
 
+// The codes a key was made of, for a person of a registered company (1-999) with one of its own
+// person codes (1-99); none for any other key, whose codes the key alone does not tell.
+std::optional<TypedCodes> ownCodesOfKey(std::int32_t key);
+
 }  // namespace nencho

@@ -1,8 +1,46 @@
 #include "common/paths.h"
 
+#include <cctype>
+#include <charconv>
+
 #include "common/amount.h"
 
 namespace nencho {
+
+namespace {
+
+constexpr std::string_view kYearFolderSuffix = "年末調整";
+constexpr std::string_view kRecordSuffix = ".txt";
+constexpr int kLastMonth = 12;
+
+// "H", the two digits of a year and "年末調整".
+bool isYearFolderName(std::string_view name) {
+    return name.size() == 3 + kYearFolderSuffix.size() && name.ends_with(kYearFolderSuffix) &&
+           name[0] == 'H' && std::isdigit(static_cast<unsigned char>(name[1])) &&
+           std::isdigit(static_cast<unsigned char>(name[2]));
+}
+
+// The number a record file is named by, written as decimal() writes it.
+std::optional<std::int32_t> recordNumber(std::string_view text) {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || decimal(number) != text)
+        return std::nullopt;
+    return number;
+}
+
+// The person of a year folder's record: a year's record (the key and a kind) or a monthly pay
+// record (the key and a month). The numbers of the two kinds never meet for keys of own codes.
+std::optional<TypedCodes> personOfYearRecord(std::int32_t number) {
+    if (number % 10 < kYearFileKindCount) {
+        if (const auto codes = ownCodesOfKey(number / 10)) return codes;
+    }
+    const std::int32_t month = number % 10000;
+    if (month < 1 || month > kLastMonth) return std::nullopt;
+    return ownCodesOfKey(number / 10000);
+}
+
+}  // namespace
 
 std::string dataRootFolder() {
     return withoutTrailingSeparator(kDataRoot);
@@ -15,7 +53,7 @@ std::string personFolder() {
 }
 
 std::string yearFolder(const std::string& taxYearCode) {
-    return std::string(kDataRoot) + taxYearCode + "年末調整\\";
+    return std::string(kDataRoot) + taxYearCode + std::string(kYearFolderSuffix) + "\\";
 }
 
 std::string companyFilePath(std::int64_t companyCode) {
@@ -42,6 +80,34 @@ std::optional<std::string> monthlyPayRecordPath(const std::string& taxYearCode,
 
 std::string corporateTaxCompanyFilePath(std::int64_t companyCode) {
     return std::string(kCorporateTaxCompanyFolder) + decimal(companyCode) + ".txt";
+}
+
+bool isDataFolderName(std::string_view name) {
+    return name == kCompanyFolderName || name == kPersonFolderName ||
+           name == kWithholdingBookFolderName || isYearFolderName(name);
+}
+
+std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath) {
+    const std::string_view root = kDataRoot;
+    if (!systemPath.starts_with(root) || !systemPath.ends_with(kRecordSuffix)) return std::nullopt;
+    const std::string_view rest =
+        systemPath.substr(root.size(), systemPath.size() - root.size() - kRecordSuffix.size());
+    const std::size_t cut = rest.find('\\');
+    if (cut == std::string_view::npos) return std::nullopt;
+    const std::string_view folder = rest.substr(0, cut);
+    const auto number = recordNumber(rest.substr(cut + 1));
+    if (!number) return std::nullopt;
+    std::optional<TypedCodes> person;
+    if (folder == kCompanyFolderName) {
+        if (*number < 1 || *number > kLastCompanyCode) return std::nullopt;
+        return RecordOwner{*number, std::nullopt};
+    }
+    if (folder == kPersonFolderName)
+        person = ownCodesOfKey(*number);
+    else if (isYearFolderName(folder))
+        person = personOfYearRecord(*number);
+    if (!person) return std::nullopt;
+    return RecordOwner{person->companyCode, person};
 }
 
 std::string withoutTrailingSeparator(std::string path) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/keys.h"
 
@@ -28,6 +29,21 @@ std::optional<std::string> yearFilePath(const std::string& taxYearCode, std::int
 std::optional<std::string> monthlyPayRecordPath(const std::string& taxYearCode,
                                                 std::int32_t personKey, int month);
 std::string corporateTaxCompanyFilePath(std::int64_t companyCode);
+
+// Whether a folder of the data root bears a name the program gives its folders: the company and
+// person folders, "源泉簿" and a year's folder ("H17年末調整": "H", the two digits of the year and
+// "年末調整").
+bool isDataFolderName(std::string_view name);
+
+// Whose record a system path names, told by the file's name in its folder of the data root: a
+// company record its company alone; a person record, a year's record or a monthly pay record the
+// person too. None for any other file, and for a record whose key does not tell its codes
+// (ownCodesOfKey).
+struct RecordOwner {
+    std::int32_t companyCode = 0;
+    std::optional<TypedCodes> person;  // none for a company record
+};
+std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath);
 
 // The path without its final separator, as folder operations take it.
 std::string withoutTrailingSeparator(std::string path);

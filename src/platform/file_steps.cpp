@@ -9,6 +9,11 @@ FileStepHook& hook() {
     return installed;
 }
 
+FolderSyncAnswer& folderSyncAnswer() {
+    static FolderSyncAnswer installed;
+    return installed;
+}
+
 }  // namespace
 
 void setFileStepHook(FileStepHook newHook) {
@@ -17,6 +22,14 @@ void setFileStepHook(FileStepHook newHook) {
 
 void beforeFileStep(FileStep step, const std::filesystem::path& hostPath) {
     if (hook()) hook()(step, hostPath);
+}
+
+void setFolderSyncAnswer(FolderSyncAnswer answer) {
+    folderSyncAnswer() = std::move(answer);
+}
+
+int answerOfFolderSync(const std::filesystem::path& hostFolder, int answer) {
+    return folderSyncAnswer() ? folderSyncAnswer()(hostFolder, answer) : answer;
 }
 
 }  // namespace nencho

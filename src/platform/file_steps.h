@@ -25,4 +25,11 @@ void setFileStepHook(FileStepHook hook);
 // Called by the platform before each step.
 void beforeFileStep(FileStep step, const std::filesystem::path& hostPath);
 
+// The answer of a folder's sync itself: given 0 or the errno the system gave, the one the
+// operation goes on with, so that a test can have the call fail (EIO) or be one the file system
+// cannot make (EINVAL). An empty hook removes the one set.
+using FolderSyncAnswer = std::function<int(const std::filesystem::path& hostFolder, int answer)>;
+void setFolderSyncAnswer(FolderSyncAnswer answer);
+int answerOfFolderSync(const std::filesystem::path& hostFolder, int answer);
+
 }  // namespace nencho

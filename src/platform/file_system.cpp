@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "common/paths.h"
@@ -81,8 +82,9 @@ void watched(std::initializer_list<std::string_view> files, Change change,
 }
 
 // Makes a folder's renames and deletions durable. A failure is a failed write, told to the
-// watcher and thrown: the changes stand in the folder but may not outlast a power cut. A folder
-// gone since its change needs no sync, and a file system that cannot sync a folder is no fault.
+// watcher and thrown naming the folder: the changes stand in the folder but may not outlast a
+// power cut. A folder gone since its change needs no sync, and a file system that cannot sync a
+// folder is no fault.
 void syncFolderNow(const fs::path& folder) {
     const std::string shown = DriveMap::instance().systemPathOf(folder).value_or(folder.string());
     watched({}, [&] {
@@ -90,12 +92,12 @@ void syncFolderNow(const fs::path& folder) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) return;
-            failWith(FileErrorKind::WriteFailed, shown, errno);
+            failWith(FileErrorKind::FolderNotSynced, shown, errno);
         }
-        const int error = ::fsync(fd) == 0 ? 0 : errno;
+        const int error = answerOfFolderSync(folder, ::fsync(fd) == 0 ? 0 : errno);
         ::close(fd);
         if (error != 0 && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP)
-            failWith(FileErrorKind::WriteFailed, shown, error);
+            failWith(FileErrorKind::FolderNotSynced, shown, error);
     });
 }
 
@@ -239,7 +241,7 @@ FolderSyncBatch::FolderSyncBatch() {
 FolderSyncBatch::~FolderSyncBatch() {
     if (--pending().batches != 0) return;
     try {
-        syncPendingFolders();
+        syncAllPendingFolders();
     } catch (...) {
         // Reached only when the action ends by a failure, which is what the user is told of: the
         // action syncs before its end otherwise, and a destructor cannot pass anything on.
@@ -255,6 +257,22 @@ void syncPendingFolders() {
         folders.erase(folders.begin());
         syncFolderNow(folder);
     }
+}
+
+void syncAllPendingFolders() {
+    std::optional<RecordError> first;
+    std::vector<fs::path>& folders = pending().folders;
+    // Each turn takes one folder off the list, so the turns end with it.
+    while (!folders.empty()) {
+        const fs::path folder = folders.front();
+        folders.erase(folders.begin());
+        try {
+            syncFolderNow(folder);
+        } catch (const RecordError& error) {
+            if (!first) first.emplace(error);
+        }
+    }
+    if (first) throw *first;
 }
 
 bool refusedChangesWatched() {

@@ -93,6 +93,11 @@ void setBeforeChange(std::function<void(const std::string& systemPath)> hook);
 // naming the folder; the folders after it stay waiting.
 void syncPendingFolders();
 
+// As syncPendingFolders, but going on past a folder that cannot be synced, so that none stays
+// waiting: where the user is about to be told how an action ended. Each failure is told to the
+// watcher; the first is thrown once every folder has been tried.
+void syncAllPendingFolders();
+
 // Whether a watcher is told of refused changes: work of several files is under way, and tells the
 // user of them at its end.
 bool refusedChangesWatched();

@@ -81,14 +81,18 @@ std::string shownFor(const std::string& listPath) {
     return listPath.substr(0, listPath.size() - kListSuffix.size());
 }
 
-// A file a list may put back: below the data folder, by no "." or ".." step and through no
-// symbolic link, so that a list written by anything else cannot reach another file.
+// A file a list may put back: below the data folder as the program reaches it, by no "." or ".."
+// step, so that a list written by anything else cannot reach another file. The data root may be
+// a link (the data moved to another disk), and so may one of the program's own folders in it
+// (isDataFolderName): the program's saves write through them. Any other link on the way, or the
+// file itself a link, is not the program's.
 bool staysInDataFolder(const std::string& systemPath) {
     const std::string root = dataRootFolder() + "\\";
     const auto host = DriveMap::instance().hostPath(dataRootFolder());
     if (!host || !systemPath.starts_with(root) || systemPath.size() == root.size()) return false;
     std::filesystem::path at = *host;
     std::string_view rest = std::string_view(systemPath).substr(root.size());
+    bool inDataRoot = true;
     // Each step takes at least one character of the path, so the steps end with it.
     while (!rest.empty()) {
         const std::size_t cut = std::min(rest.find('\\'), rest.size());
@@ -98,11 +102,15 @@ bool staysInDataFolder(const std::string& systemPath) {
         rest = cut == rest.size() ? std::string_view() : rest.substr(cut + 1);
         at /= std::string(step);
         std::error_code ec;
-        const auto status = std::filesystem::symlink_status(at, ec);
-        if (std::filesystem::is_symlink(status)) return false;
+        auto status = std::filesystem::symlink_status(at, ec);
+        if (std::filesystem::is_symlink(status)) {
+            if (!inDataRoot || rest.empty() || !isDataFolderName(step)) return false;
+            status = std::filesystem::status(at, ec);
+        }
         if (!rest.empty() && std::filesystem::exists(status) &&
             !std::filesystem::is_directory(status))
             return false;
+        inDataRoot = false;
     }
     return true;
 }
@@ -160,6 +168,20 @@ std::string KeptFiles::listText() const {
         list.append("\t").append(file.path).append("\n").append(file.bytes) += "\n";
     }
     return list + endMarkOf(list, files_.size());
+}
+
+std::vector<std::string> KeptFiles::filesNotAsKept() const {
+    std::vector<std::string> changed;
+    for (const Kept& file : files_) {
+        bool asKept = file.existed == fileExists(file.path);
+        try {
+            asKept = asKept && (!file.existed || readFile(file.path) == file.bytes);
+        } catch (const RecordError&) {
+            asKept = false;
+        }
+        if (!asKept) changed.push_back(file.path);
+    }
+    return changed;
 }
 
 bool KeptFiles::isKept(const std::string& systemPath) const {

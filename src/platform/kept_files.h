@@ -55,13 +55,17 @@ class KeptFiles {
     bool isKept(const std::string& systemPath) const;
     // The files the list names.
     std::vector<std::string> files() const;
+    // The files that are not as the list keeps them (other bytes, a file where there was none or
+    // none where there was one, or a file that cannot be read): those a putting back changes.
+    std::vector<std::string> filesNotAsKept() const;
     // Whether the list is on the disk.
     bool listStands() const;
 
     static bool isListName(std::string_view fileName);
 
     // The list a run left, once it has proved itself whole and to name only files below the data
-    // folder, through no link. Throws UnprovenList, nothing changed.
+    // folder as the program reaches it: through no link but the data root and the program's own
+    // folders in it. Throws UnprovenList, nothing changed.
     static KeptFiles leftBy(const std::string& listPath);
     // Renames a list that did not prove itself whole to a name no start acts on, kept for a
     // look. Throws RecordError.

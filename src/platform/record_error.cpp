@@ -29,6 +29,11 @@ std::string describe(FileErrorKind kind, const std::string& systemPath) {
         case FileErrorKind::WriteFailed:
             text = "ファイルに書き込めませんでした。";
             break;
+        case FileErrorKind::FolderNotSynced:
+            text =
+                "フォルダーの変更をディスクに書き込めませんでした。"
+                "このフォルダーに保存した内容は、ディスクに残っていないおそれがあります。";
+            break;
         case FileErrorKind::ReadFailed:
             text = "ファイルを読み込めませんでした。";
             break;
@@ -44,6 +49,7 @@ void fail(FileErrorKind kind, const std::string& systemPath, const std::string& 
 }
 
 RecordError RecordError::naming(const std::string& systemPath) const {
+    if (kind_ == FileErrorKind::FolderNotSynced) return *this;
     std::string text = describe(kind_, systemPath);
     if (!detail_.empty()) text += "\n" + detail_;
     return RecordError(kind_, text, detail_);

@@ -17,6 +17,7 @@ enum class FileErrorKind {
     InputPastEnd,       // more fields read than the file holds
     TextNotStorable,    // a text the record file could not give back as it was
     WriteFailed,        // the system refused a write, rename, copy or delete
+    FolderNotSynced,    // a folder's changes (files renamed, made or deleted) not made durable
     ReadFailed,         // a file that is there could not be read
 };
 
@@ -27,7 +28,8 @@ class RecordError : public Failure {
         : Failure(description), kind_(kind), detail_(std::move(detail)) {}
     FileErrorKind kind() const { return kind_; }
     // The same failure described with another path: a working file of the program's own (a
-    // mark, a prepared copy, a plan) is named to the user by the record or folder it serves.
+    // mark, a prepared copy, a plan) is named to the user by the record or folder it serves. A
+    // folder that could not be synced stays named: it is the user's folder, not a working file.
     RecordError naming(const std::string& systemPath) const;
     // The file, or a folder on its way, is not there: for a record, an empty one.
     bool isMissingFile() const {

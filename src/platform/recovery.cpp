@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "common/amount.h"
 #include "common/paths.h"
 #include "platform/drive_map.h"
 #include "platform/file_switch.h"
@@ -32,13 +33,16 @@ bool isLeftByUnfinishedWork(std::string_view name) {
 
 // The files left by unfinished work in the data root, and in its folders too when asked, by system
 // path: of temporary files only those older than the run, the rest whatever their times. Only
-// names are read for the many record files; details only for the few left. A link is followed
-// nowhere: neither a folder nor a file reached through one is the program's.
+// names are read for the many record files; details only for the few left. The data root is the
+// program's however it is reached (a link to another disk too), and so is a folder of it that is
+// a link bearing one of the names the program gives its folders (isDataFolderName): its saves
+// write there. Any other link is followed nowhere: neither a folder nor a file reached through
+// one is the program's.
 std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool inFolders) {
     std::vector<FoundFile> found;
     const auto root = DriveMap::instance().hostPath(dataRootFolder());
     std::error_code ec;
-    if (!root || !fs::is_directory(fs::symlink_status(*root, ec))) return found;
+    if (!root || !fs::is_directory(*root, ec)) return found;
     auto scan = [&](const std::string& systemFolder) {
         for (const std::string& name : fileNamesIn(systemFolder, isLeftByUnfinishedWork)) {
             const std::string systemPath = systemFolder + "\\" + name;
@@ -54,8 +58,12 @@ std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool inFolders) 
     if (!inFolders) return found;
     for (const fs::directory_entry& entry : fs::directory_iterator(*root, ec)) {
         std::error_code ignored;
-        if (fs::is_directory(entry.symlink_status(ignored)))
-            scan(dataRootFolder() + "\\" + entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        const fs::file_status status = entry.symlink_status(ignored);
+        const bool programFolder =
+            fs::is_directory(status) || (fs::is_symlink(status) && isDataFolderName(name) &&
+                                         fs::is_directory(entry.status(ignored)));
+        if (programFolder) scan(dataRootFolder() + "\\" + name);
     }
     return found;
 }
@@ -83,15 +91,59 @@ std::vector<std::string> marksLeft() {
     return marks;
 }
 
-std::string listed(const std::vector<std::string>& files) {
+// Whom the clerk knows a record by: the company, and the person by codes and, when the person's
+// record gives it, name.
+std::string ownerHeading(const RecordOwner& owner, const RecoveryReport& report) {
+    std::string heading = std::string(kCompanyCodeName) + " " + decimal(owner.companyCode);
+    if (!owner.person) return heading;
+    heading += "　個人コード " + decimal(owner.person->personCode);
+    const auto name = report.personNames.find(owner.person->key);
+    if (name != report.personNames.end() && !name->second.empty()) heading += "　" + name->second;
+    return heading;
+}
+
+// The names of the persons whose records these are, read once each.
+void learnNames(const std::vector<std::string>& files, const PersonName& nameOf,
+                RecoveryReport& report) {
+    if (!nameOf) return;
+    for (const std::string& file : files) {
+        const auto owner = ownerOfRecord(file);
+        if (owner && owner->person && !report.personNames.count(owner->person->key))
+            report.personNames[owner->person->key] = nameOf(owner->person->key);
+    }
+}
+
+// The records, each under the company or person it belongs to, in the order first named; files
+// that are no one's record last.
+std::string listed(const std::vector<std::string>& files, const RecoveryReport& report) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> owners;
+    std::vector<std::string> others;
+    for (const std::string& file : files) {
+        const auto owner = ownerOfRecord(file);
+        if (!owner) {
+            others.push_back(file);
+            continue;
+        }
+        const std::string heading = ownerHeading(*owner, report);
+        auto group = std::find_if(owners.begin(), owners.end(),
+                                  [&](const auto& named) { return named.first == heading; });
+        if (group == owners.end()) group = owners.insert(owners.end(), {heading, {}});
+        group->second.push_back(file);
+    }
     std::string text;
-    for (const std::string& file : files) text += "\n　" + file;
+    for (const auto& [heading, records] : owners) {
+        text += "\n　" + heading;
+        for (const std::string& record : records) text += "\n　　" + record;
+    }
+    for (const std::string& file : others) text += "\n　" + file;
     return text;
 }
 
 // A list that does not prove itself whole changes no record: it is set aside for a look, and
 // the user is told which records may be part old, part new.
-void setAside(const std::string& listPath, const UnprovenList& list, RecoveryReport& report) {
+void setAside(const std::string& listPath, const UnprovenList& list, const PersonName& nameOf,
+              RecoveryReport& report) {
+    learnNames(list.files(), nameOf, report);
     std::string problem = std::string(list.what()) + "\n";
     if (list.files().empty()) {
         problem +=
@@ -101,7 +153,7 @@ void setAside(const std::string& listPath, const UnprovenList& list, RecoveryRep
         problem +=
             "何も戻していません。次の記録は一部が古く一部が新しいままかもしれないため、"
             "開いて内容を確かめてください。" +
-            listed(list.files());
+            listed(list.files(), report);
     }
     try {
         KeptFiles::setAside(listPath);
@@ -111,48 +163,63 @@ void setAside(const std::string& listPath, const UnprovenList& list, RecoveryRep
     report.problems.push_back(problem);
 }
 
-// Puts back the files of a list a run left, and removes the list. A list that cannot be settled
+// Puts back the files of a list a run left, and removes the list. A list whose records are all
+// as it keeps them (a run that put them back but could not remove its list, or one that ended
+// before its first change) changes nothing: it is only removed. A list that cannot be settled
 // stays in this run's hands, so that a save of one of its records in this run is never undone by
 // the next start.
-void putBackLeftRun(const std::string& listPath, RecoveryReport& report) {
+void putBackLeftRun(const std::string& listPath, const PersonName& nameOf, RecoveryReport& report) {
     std::optional<KeptFiles> kept;
     try {
         kept.emplace(KeptFiles::leftBy(listPath));
     } catch (const UnprovenList& list) {
-        setAside(listPath, list, report);
+        report.cutShort = true;
+        setAside(listPath, list, nameOf, report);
         return;
     }
-    try {
-        const std::vector<std::string> restored = kept->putFilesBack();
-        report.restoredFiles.insert(report.restoredFiles.end(), restored.begin(), restored.end());
-    } catch (const RecordError& error) {
-        report.problems.push_back(
-            std::string(error.what()) +
-            "\n次の記録は、一部が古く一部が新しいままかもしれません。これらの記録を次に変える"
-            "とき、または次に起動したときに、止まった処理の前の状態に戻します。" +
-            listed(kept->files()));
-        PieceOfWork::holdUntilSettled(std::move(*kept));
-        return;
+    const std::vector<std::string> changed = kept->filesNotAsKept();
+    const bool alreadyBack = changed.empty();
+    if (!alreadyBack) {
+        report.cutShort = true;
+        try {
+            kept->putFilesBack();
+        } catch (const RecordError& error) {
+            learnNames(kept->files(), nameOf, report);
+            report.problems.push_back(
+                std::string(error.what()) +
+                "\n次の記録は、一部が古く一部が新しいままかもしれません。これらの記録を次に変える"
+                "とき、または次に起動したときに、止まった処理の前の状態に戻します。" +
+                listed(kept->files(), report));
+            PieceOfWork::holdUntilSettled(std::move(*kept));
+            return;
+        }
     }
+    const std::vector<std::string> told = alreadyBack ? kept->files() : changed;
+    learnNames(told, nameOf, report);
     try {
         kept->discard();
     } catch (const RecordError& error) {
         report.problems.push_back(
             std::string(error.what()) +
-            "\n記録はすべて止まった処理の前の状態に戻っています。作業の控えは、これらの記録を"
-            "次に変えるとき、または次に起動したときに片付けます。");
+            (alreadyBack ? "\n次の記録は、すでに作業の前の状態です。"
+                         : "\n記録はすべて止まった処理の前の状態に戻っています。") +
+            "作業の控えは、これらの記録を次に変えるとき、または次に起動したときに片付けます。" +
+            (alreadyBack ? listed(told, report) : std::string()));
         PieceOfWork::holdUntilSettled(std::move(*kept));
+        if (alreadyBack) return;  // told among the problems alone
     }
+    std::vector<std::string>& toldAs = alreadyBack ? report.alreadyBackFiles : report.restoredFiles;
+    toldAs.insert(toldAs.end(), told.begin(), told.end());
 }
 
 }  // namespace
 
 bool RecoveryReport::empty() const {
     return finishedChanges == 0 && removedPreparations == 0 && restoredFiles.empty() &&
-           removedTemporaryFiles == 0 && problems.empty();
+           alreadyBackFiles.empty() && removedTemporaryFiles == 0 && problems.empty();
 }
 
-RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart) {
+RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart, const PersonName& nameOf) {
     RecoveryReport report;
     if (!folderExists(dataRootFolder())) return report;
     // With no mark left (a keep list in the data root is a mark too) no work of several files
@@ -171,6 +238,7 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart) {
         try {
             if (FileSwitch::finish(file.systemPath)) ++report.finishedChanges;
         } catch (const Failure& error) {
+            report.cutShort = true;
             report.problems.push_back(error.what());
             try {
                 for (const std::string& path : FileSwitch::preparedNamedBy(file.systemPath))
@@ -180,7 +248,7 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart) {
         }
     }
     for (const FoundFile& file : files) {
-        if (KeptFiles::isListName(file.name)) putBackLeftRun(file.systemPath, report);
+        if (KeptFiles::isListName(file.name)) putBackLeftRun(file.systemPath, nameOf, report);
     }
     for (const FoundFile& file : files) {
         if (stillNeeded.count(file.systemPath) || !fileExists(file.systemPath)) continue;
@@ -189,6 +257,8 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart) {
         else if (isTemporaryFileName(file.name))
             removeFile(file.systemPath, report.removedTemporaryFiles, report);
     }
+    report.cutShort = report.cutShort || report.finishedChanges > 0 ||
+                      report.removedPreparations > 0 || report.removedTemporaryFiles > 0;
     // Marks stay for the next start while anything could not be put right.
     if (report.problems.empty()) {
         for (const std::string& mark : marks) {
@@ -203,17 +273,21 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart) {
 }
 
 std::string recoveryMessage(const RecoveryReport& report) {
-    std::string text = "前回は作業の途中でプログラムが終わっていたため、次のとおり片付けました。";
+    std::string text =
+        report.cutShort ? "前回は作業の途中でプログラムが終わっていたため、次のとおり片付けました。"
+                        : "前回の作業の控えが残っていたため、次のとおり片付けました。";
     if (report.finishedChanges > 0)
         text += "\n・途中だったデータの書き換え " + std::to_string(report.finishedChanges) +
                 " 件を最後まで行いました。";
     if (report.removedPreparations > 0)
         text += "\n・始まる前に止まったデータの書き換えの準備（" +
                 std::to_string(report.removedPreparations) + " 個のファイル）を取り消しました。";
-    if (!report.restoredFiles.empty()) {
-        text += "\n・途中で止まった処理の前の状態に、次のファイルを戻しました。";
-        for (const std::string& path : report.restoredFiles) text += "\n　" + path;
-    }
+    if (!report.restoredFiles.empty())
+        text += "\n・途中で止まった処理の前の状態に、次の記録を戻しました。" +
+                listed(report.restoredFiles, report);
+    if (!report.alreadyBackFiles.empty())
+        text += "\n・次の記録は、すでに作業の前の状態でした。残っていた作業の控えを片付けました。" +
+                listed(report.alreadyBackFiles, report);
     if (report.removedTemporaryFiles > 0)
         text += "\n・作業用の一時ファイル " + std::to_string(report.removedTemporaryFiles) +
                 " 個を削除しました。";

@@ -67,6 +67,45 @@ TEST(RecordNames, YearFolderWithAndWithoutYear) {
     EXPECT_EQ(yearFolder(""), "c:\\年末調整\\年末調整\\");
 }
 
+// Whose record a path names, read back from the names the record paths are made with; any other
+// file, or a key whose codes it does not tell, names no one.
+TEST(RecordNames, TheOwnerOfARecordIsReadBackFromItsName) {
+    const struct {
+        std::string path;
+        std::optional<std::pair<int, int>> owner;  // company, person (0: a company record)
+    } cases[] = {
+        {personFilePath(102), std::pair{1, 2}},
+        {*yearFilePath("H17", 102, YearFileKind::Ledger), std::pair{1, 2}},
+        {*yearFilePath("H13", 32'768, YearFileKind::SpouseHousing), std::pair{327, 68}},
+        {*monthlyPayRecordPath("H17", 102, 1), std::pair{1, 2}},
+        {*monthlyPayRecordPath("H17", 99'999, 12), std::pair{999, 99}},
+        {companyFilePath(7), std::pair{7, 0}},
+        {companyFilePath(0), std::nullopt},
+        {personFilePath(200), std::nullopt},  // person code 100 of company 1, or 0 of company 2
+        {*yearFilePath("H17", 102, YearFileKind::Ledger) + ".tmp-a1b2c3", std::nullopt},
+        {"c:\\年末調整\\H17年末調整\\01020.txt", std::nullopt},
+        {"c:\\年末調整\\H17年末調整\\x\\1020.txt", std::nullopt},
+        {"c:\\年末調整\\link\\1020.txt", std::nullopt},
+        {"c:\\年末調整\\1020.txt", std::nullopt},
+        {corporateTaxCompanyFilePath(7), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto owner = ownerOfRecord(c.path);
+        ASSERT_EQ(owner.has_value(), c.owner.has_value());
+        if (!owner) continue;
+        EXPECT_EQ(owner->companyCode, c.owner->first);
+        EXPECT_EQ(owner->person ? owner->person->personCode : 0, c.owner->second);
+    }
+}
+
+TEST(RecordNames, TheFoldersTheProgramMakesInTheDataRootAreKnownByName) {
+    for (const char* name : {"年調法人名", "個人名", "源泉簿", "H17年末調整", "H13年末調整"})
+        EXPECT_TRUE(isDataFolderName(name)) << name;
+    for (const char* name : {"link", "年末調整", "H1年末調整", "HH7年末調整", "H17年末調整x", ""})
+        EXPECT_FALSE(isDataFolderName(name)) << name;
+}
+
 TEST(CodeLists, RowsAndCodesTakenBack) {
     EXPECT_EQ(codeListItem(5, "山田"), "05 : 山田");
     EXPECT_EQ(codeListItem(123, "佐藤"), "123 : 佐藤");

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/drive_map.h"
+#include "platform/file_steps.h"
 #include "platform/file_switch.h"
 #include "platform/record_error.h"
 #include "platform/record_file.h"
@@ -228,6 +230,64 @@ TEST(FileOperations, AnActionSyncsEachFolderOnceAndASwitchBetweenItsSteps) {
                                             FileStep::Delete, FileStep::SyncFolder,  // plan gone
                                             FileStep::Delete, FileStep::SyncFolder}));
     EXPECT_EQ(stepsOf(counting, FileStep::SyncFolder).back(), root);
+}
+
+// The answer of a folder's sync itself: a disk that fails it (EIO) fails the write, told to the
+// work under way and thrown naming the folder as a folder; a file system that cannot sync a folder
+// (EINVAL, ENOTSUP) is no fault. At once, or gathered in an action and synced at its end.
+TEST(FileOperations, AFolderSyncIsAnsweredByItsOwnCall) {
+    test::TempDrives drives;
+    ensureDataTree("H17");
+    const std::string folder = "c:\\年末調整\\H17年末調整";
+    const std::string path = folder + "\\1020.txt";
+    const struct {
+        int answer;
+        bool fails;
+    } cases[] = {{EIO, true}, {EINVAL, false}, {ENOTSUP, false}};
+    for (const auto& c : cases) {
+        for (const bool gathered : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "errno " << c.answer << (gathered ? " gathered" : ""));
+            int asked = 0;
+            setFolderSyncAnswer([&](const std::filesystem::path& host, int answer) {
+                EXPECT_EQ(host, drives.host(folder));
+                EXPECT_EQ(answer, 0);  // the folder's own sync went through
+                ++asked;
+                return c.answer;
+            });
+            std::vector<std::string> told;
+            watchRefusedChanges([&](const RecordError& error) { told.push_back(error.what()); });
+            std::string thrown;
+            try {
+                if (gathered) {
+                    const FolderSyncBatch action;
+                    writeFile(path, "record");
+                    EXPECT_EQ(asked, 0);
+                    syncPendingFolders();
+                } else {
+                    writeFile(path, "record");
+                }
+            } catch (const RecordError& error) {
+                EXPECT_EQ(error.kind(), FileErrorKind::FolderNotSynced);
+                thrown = error.what();
+            }
+            watchRefusedChanges({});
+            setFolderSyncAnswer({});
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(test::readBytes(path), "record");  // it stands, but may not outlast a cut
+            if (!c.fails) {
+                EXPECT_EQ(thrown, "");
+                EXPECT_TRUE(told.empty());
+                continue;
+            }
+            EXPECT_EQ(thrown,
+                      "フォルダーの変更をディスクに書き込めませんでした。"
+                      "このフォルダーに保存した内容は、ディスクに残っていないおそれがあります。\n" +
+                          folder + "\nディスクの読み書きに失敗しました。");
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.front(), thrown);
+        }
+    }
 }
 
 TEST(FileOperations, ANewFileStoppedBeforeItsRenameIsNotThereAtAll) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -216,10 +217,15 @@ TEST_F(RecoveryTest, AListNamingAFileOutsideTheDataFolderChangesNothing) {
     const fs::path outside = drives.root() / "outside";
     fs::create_directories(outside);
     fs::create_symlink(outside, drives.host("c:\\年末調整\\link"));
+    // A link inside a year folder is none of the program's, whatever its name.
+    fs::create_symlink(outside, drives.host("c:\\年末調整\\H17年末調整\\link"));
+    fs::create_symlink(outside, drives.host("c:\\年末調整\\H17年末調整\\H18年末調整"));
     const std::string corporate = "c:\\法人税\\法人名\\21.txt";
     fs::create_directories(drives.host("c:\\法人税\\法人名"));
     for (const std::string& target :
-         {std::string("c:\\evil.txt"), corporate, std::string("c:\\年末調整\\link\\x.txt")}) {
+         {std::string("c:\\evil.txt"), corporate, std::string("c:\\年末調整\\link\\x.txt"),
+          std::string("c:\\年末調整\\H17年末調整\\link\\x.txt"),
+          std::string("c:\\年末調整\\H17年末調整\\H18年末調整\\x.txt")}) {
         SCOPED_TRACE(target);
         test::writeBytes(corporate, "corporate before");
         fs::remove(drives.host("c:\\evil.txt"));
@@ -236,6 +242,79 @@ TEST_F(RecoveryTest, AListNamingAFileOutsideTheDataFolderChangesNothing) {
         EXPECT_EQ(test::readBytes(target), "written since");
         EXPECT_EQ(report.problems.size(), 1u);
         EXPECT_TRUE(leftList().empty());
+    }
+}
+
+// The data folder, or a year folder, moved to another disk and linked back is the program's data
+// folder all the same: a start finds the list, the plan, the prepared and the temporary files its
+// saves left there, and puts every record back.
+TEST_F(RecoveryTest, AFolderMovedToAnotherDiskAndLinkedBackIsCleanedUpAsAnyOther) {
+    const std::string notes = "c:\\年末調整\\H17年末調整\\1024.txt";
+    for (const std::string& moved : {dataRootFolder(), std::string("c:\\年末調整\\H17年末調整")}) {
+        SCOPED_TRACE(moved);
+        fs::remove_all(drives.host(dataRootFolder()));
+        fs::remove_all(drives.root() / "other disk");
+        ensureDataTree("H17");
+        const fs::path elsewhere = drives.root() / "other disk" / "moved";
+        fs::create_directories(elsewhere.parent_path());
+        fs::rename(drives.host(moved), elsewhere);
+        fs::create_directory_symlink(elsewhere, drives.host(moved));
+
+        leaveHalfDoneRun();
+        leave(kLedger + ".tmp-a1B2c3", "half");
+        leave(FileSwitch::preparedPathOf(notes), "notes after");
+        leave(FileSwitch::planPathFor(notes), "replace\t" + notes + "\n");
+        leave(kJanuary + ".switch-new", "prepared for a change that never began");
+
+        const RecoveryReport report = test::startAgain();
+        EXPECT_TRUE(report.problems.empty()) << recoveryMessage(report);
+        EXPECT_EQ(report.restoredFiles, (std::vector<std::string>{kLedger, kJanuary}));
+        EXPECT_EQ(report.finishedChanges, 1);
+        EXPECT_EQ(report.removedPreparations, 1);
+        EXPECT_EQ(report.removedTemporaryFiles, 1);
+        EXPECT_EQ(test::readBytes(kLedger), "ledger before");
+        EXPECT_EQ(test::readBytes(notes), "notes after");
+        std::vector<std::string> left = fileNamesIn("c:\\年末調整\\H17年末調整");
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"1020.txt", "1024.txt"}));
+        EXPECT_TRUE(fs::is_symlink(drives.host(moved)));
+        EXPECT_TRUE(leftList().empty());
+        EXPECT_TRUE(test::startAgain().empty());
+    }
+}
+
+// A list whose records are all as it keeps them (its run put them back, or had changed none,
+// and could not remove it) is only removed: the start does not say work was cut short, and says
+// the records were already as before; when the list cannot be removed, it says that too.
+TEST_F(RecoveryTest, AListWhoseRecordsAreAlreadyBackIsRemovedAndToldSo) {
+    for (const bool removable : {true, false}) {
+        SCOPED_TRACE(removable);
+        fs::remove_all(drives.host(dataRootFolder()));
+        ensureDataTree("H17");
+        test::writeBytes(kLedger, "ledger before");
+        { KeptFiles kept({kLedger, kJanuary}); }  // the records back, the list not removed
+        PieceOfWork::forgetRun();
+        const auto written = fs::last_write_time(drives.host(kLedger));
+
+        RecoveryReport report;
+        {
+            const test::FileFaults faults(test::FileFaults::Mode::Fail, removable ? 0 : 1);
+            report = recoverUnfinishedWork(fs::file_time_type::clock::now());
+        }
+        const std::string message = recoveryMessage(report);
+        EXPECT_TRUE(report.restoredFiles.empty()) << message;
+        EXPECT_EQ(message.find("前回は作業の途中で"), std::string::npos) << message;
+        EXPECT_NE(
+            message.find(removable ? "すでに作業の前の状態でした" : "すでに作業の前の状態です"),
+            std::string::npos)
+            << message;
+        EXPECT_NE(message.find(kLedger), std::string::npos) << message;
+        EXPECT_EQ(message.find("止まった処理"), std::string::npos) << message;
+        EXPECT_EQ(report.problems.size(), removable ? 0u : 1u) << message;
+        EXPECT_EQ(leftList().empty(), removable);
+        EXPECT_EQ(fs::last_write_time(drives.host(kLedger)), written);
+        EXPECT_EQ(test::readBytes(kLedger), "ledger before");
+        EXPECT_FALSE(fileExists(kJanuary));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/drive_map.h"
 #include "platform/piece_of_work.h"
@@ -17,6 +19,7 @@ FileFaults::FileFaults(Mode mode, int atStep) : mode_(mode), atStep_(atStep) {
         seen_.emplace_back(step, path.string());
         if (stopped_)
             fail(FileErrorKind::WriteFailed, path.string(), "プログラムは止まっています。");
+        if (step == FileStep::SyncFolder) failThisSync_ = false;
         if ((step == FileStep::SyncFolder) != (mode_ == Mode::FailFolderSync)) return;
         ++steps_;
         if (atStep_ <= 0 || steps_ < atStep_ || (steps_ > atStep_ && mode_ != Mode::FailFrom))
@@ -25,12 +28,20 @@ FileFaults::FileFaults(Mode mode, int atStep) : mode_(mode), atStep_(atStep) {
             stopped_ = true;
             throw ProgramStopped{};
         }
+        if (mode_ == Mode::FailFolderSync) {
+            failThisSync_ = true;  // the sync's own call fails, as a disk would fail it
+            return;
+        }
         fail(FileErrorKind::WriteFailed, path.string(), "ディスクの空き容量が足りません。");
+    });
+    setFolderSyncAnswer([this](const fs::path&, int answer) {
+        return std::exchange(failThisSync_, false) ? EIO : answer;
     });
 }
 
 FileFaults::~FileFaults() {
     setFileStepHook({});
+    setFolderSyncAnswer({});
 }
 
 bool runWithFault(FileFaults::Mode mode, int atStep, const std::function<void()>& action) {

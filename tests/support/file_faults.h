@@ -2,8 +2,8 @@
 // Faults at the file steps of the platform: the Nth step that would change the disk fails with
 // a write failure, or the program "stops" there (ProgramStopped, which only the action guard
 // catches), as when the power goes: from then on no step reaches the disk, each fails. A folder's
-// sync is seen but not numbered, but for FailFolderSync, which numbers the syncs alone and fails
-// the Nth: a stop there leaves what a stop at the next step leaves.
+// sync is seen but not numbered, but for FailFolderSync, which numbers the syncs alone and has the
+// Nth one's own call fail (EIO): a stop there leaves what a stop at the next step leaves.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +37,7 @@ class FileFaults {
     int atStep_;
     int steps_ = 0;
     bool stopped_ = false;
+    bool failThisSync_ = false;
     std::vector<std::pair<FileStep, std::string>> seen_;
 };
 

@@ -10,6 +10,8 @@
 #include "app/ui/form1_controls.h"
 #include "app/ui/screen_catalog.h"
 #include "app/ui/startup_steps.h"
+#include "common/failure.h"
+#include "common/paths.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/screens.h"
 #include "platform/volumes.h"
 #include "printing/ui/page_image_renderer.h"
+#include "records/person_file.h"
 
 namespace nencho {
 
@@ -55,8 +58,22 @@ void setUpTranslations(QApplication& app) {
 
 }  // namespace
 
+namespace {
+
+// The name the person's record gives; none when it cannot be read (or not yet: a person whose
+// records are still held is not read), and the codes alone tell the person.
+std::string nameInRecord(std::int32_t personKey) {
+    try {
+        return PersonFile::load(personKey, PersonFile::Fields::Name).name;
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 void recoverAtStart(std::filesystem::file_time_type runStart) {
-    const RecoveryReport report = recoverUnfinishedWork(runStart);
+    const RecoveryReport report = recoverUnfinishedWork(runStart, nameInRecord);
     if (report.empty()) return;
     showMessage(QString::fromStdString(recoveryMessage(report)), "前回の作業の片付け",
                 report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
@@ -66,18 +83,23 @@ bool startProgram(QApplication& app) {
     const auto runStart = std::filesystem::file_time_type::clock::now();
     setUpFonts(app);
     setUpTranslations(app);
+    const std::filesystem::path driveC = defaultDriveC();
+    DriveMap::instance().setDrive('c', driveC);
+    const std::filesystem::path dataRoot = requireHostPath(dataRootFolder());
     try {
-        createHostFolders(defaultDriveC());
+        // The data root is made now, as the main menu's start-up would make it, so that it is
+        // held from the start.
+        createHostFolders(dataRoot);
     } catch (const RecordError&) {
         // The main menu's start-up reports the data folders it cannot make.
     }
-    // Two copies on one data folder would each save over what the other saved.
-    if (holdDataFolder(defaultDriveC()) == DataFolderHold::HeldByAnotherCopy) {
+    // Two copies on one data folder would each save over what the other saved, also when two
+    // data homes reach one data root through a link.
+    if (holdDataFolder(driveC, dataRoot) == DataFolderHold::HeldByAnotherCopy) {
         showMessage(kAlreadyRunning, "給与システム", MessageIcon::Information);
         return false;
     }
     registerFormPageImages();
-    DriveMap::instance().setDrive('c', defaultDriveC());
     setVolumeRoots(standardVolumeRoots(currentUserName()));
     registerScreens();
     recoverAtStart(runStart);

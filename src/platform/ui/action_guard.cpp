@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 
 namespace nencho {
@@ -34,6 +35,13 @@ void report(const QString& title, const QString& what) {
     QString text = what.isEmpty() ? QString(kUnexpectedFailure) : what;
     if (const QString preface = std::exchange(faultPreface(), {}); !preface.isEmpty())
         text = preface + "\n" + text;
+    // The folders the action changed before it failed are synced before the user reads of it; one
+    // that cannot be is told in the same message.
+    try {
+        syncAllPendingFolders();
+    } catch (const RecordError& refused) {
+        text += "\n\n" + QString::fromUtf8(refused.what());
+    }
     showMessage(text, title, MessageIcon::Critical);
 }
 
@@ -49,7 +57,7 @@ void runGuarded(const QString& title, const std::function<void()>& action) {
     const FolderSyncBatch syncs;
     try {
         action();
-        if (scope.outermost()) syncPendingFolders();
+        if (scope.outermost()) syncAllPendingFolders();
     } catch (const std::exception& failure) {
         if (!scope.outermost()) throw;
         report(title, QString::fromUtf8(failure.what()));

@@ -41,13 +41,13 @@ DialogHost& dialogs() {
     auto& host = hostSlot();
     if (!host) host = std::make_unique<DesktopDialogHost>();
     // What the user is told of, or asked about, stands on the disk first. Where it cannot be
-    // made to, the user reads that first; work of several files under way tells it at its end.
+    // made to, the running action fails there, as at any refused write, and its guard tells the
+    // user under the action's title: nothing it would have said next, as if its work were on the
+    // disk, is said. Work of several files under way is told of it, and tells it at its end.
     try {
-        syncPendingFolders();
-    } catch (const RecordError& error) {
-        if (!refusedChangesWatched())
-            host->messageBox(QString::fromUtf8(error.what()), {}, MessageIcon::Exclamation,
-                             MessageButtons::Ok);
+        syncAllPendingFolders();
+    } catch (const RecordError&) {
+        if (!refusedChangesWatched()) throw;
     }
     return *host;
 }

@@ -25,6 +25,8 @@ class DialogHost {
 };
 
 // The host every screen uses. The program installs the desktop one; tests install their own.
+// The folders the running action changed are synced first; one that cannot be is a failed write
+// of the action, thrown as a RecordError (unless work of several files under way is told of it).
 DialogHost& dialogs();
 void setDialogHost(std::unique_ptr<DialogHost> host);
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/failure.h"
+#include "platform/file_system.h"
+#include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 
 namespace nencho {
@@ -44,6 +46,15 @@ void runReported(const QString& title, const std::function<void()>& action) {
         --actions.depth;
         if (outermost) actions.failures.clear();
         throw;
+    }
+    // What the action wrote stands on the disk before the user reads of its end; a folder that
+    // cannot be synced is one of its failures. Work of several files under way syncs its own.
+    if (outermost && !refusedChangesWatched()) {
+        try {
+            syncAllPendingFolders();
+        } catch (const RecordError& refused) {
+            reportFailure(QString::fromUtf8(refused.what()));
+        }
     }
     --actions.depth;
     if (!outermost) return;

@@ -9,7 +9,9 @@
 
 namespace nencho {
 
-// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on.
+// Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on. The
+// outermost syncs the folders its actions changed before it shows what was kept: a folder that
+// cannot be synced is reported with the rest.
 void runReported(const QString& title, const std::function<void()>& action);
 
 // Keeps the description for the outermost running action; with none running, shows it at once.

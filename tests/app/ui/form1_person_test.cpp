@@ -1,6 +1,8 @@
 // Loading a person and stepping through persons from the main window.
 #include "main_menu_fixture.h"
 #include "platform/ui/work_screen.h"
+#include "support/file_faults.h"
+#include "yearend/dependants_file.h"
 #include "yearend/insurance_file.h"
 #include "yearend/spouse_housing_file.h"
 
@@ -218,6 +220,37 @@ TEST_F(PersonSwitch, TheYearEndSheetShowsNothingOfTheFormerPersonAfterAChoice) {
     EXPECT_EQ(sheet.textOf("Text162"), "2");
     for (const char* box : {"Text32", "Text30"}) EXPECT_EQ(sheet.textOf(box), "") << box;
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Opening a person rewrites the dependants record from what the sheet computes. A folder sync of
+// that write refused by the disk, wherever it comes: the clerk reads it once, under the opening's
+// title, as a folder whose changes may not be on the disk.
+TEST_F(PersonSwitch, AFolderSyncRefusedWhileOpeningAPersonIsToldOnceUnderTheOpeningsTitle) {
+    DependantsFile::save("H17", *personKey(1, 1), DependantsRecord{});
+    int syncs = 0;
+    {
+        const FileFaults counting(FileFaults::Mode::FailFolderSync, 0);
+        choose("List1", 0);
+        click("Command25");
+        choose("List2", 0);
+        syncs = counting.steps();
+    }
+    ASSERT_GT(syncs, 0);
+    for (int sync = 1; sync <= syncs; ++sync) {
+        SCOPED_TRACE(sync);
+        dialogs->messages.clear();
+        {
+            const FileFaults refused(FileFaults::Mode::FailFolderSync, sync);
+            choose("List2", 0);
+            EXPECT_TRUE(refused.reached());
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.startsWith("フォルダーの変更をディスクに書き込めませんでした。"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("\nc:\\年末調整\\H17年末調整\n")) << told.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Copies of the program started on one data folder, each a process of its own: one runs, and a
 // copy started while it runs tells the clerk and ends, having changed nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/types.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,8 +46,9 @@ std::vector<std::string> snapshotOf(const ProgramHome& home) {
 // One copy of the program: started at once, it waits for go() before it starts for real.
 class ProgramCopy {
   public:
-    explicit ProgramCopy(const ProgramHome& home) {
-        process_.setProcessEnvironment(home.environment());
+    explicit ProgramCopy(const ProgramHome& home) : ProgramCopy(home.environment()) {}
+    explicit ProgramCopy(const QProcessEnvironment& environment) {
+        process_.setProcessEnvironment(environment);
         process_.start(NENCHO_PROGRAM_COPY, {});
     }
     ~ProgramCopy() {
@@ -55,10 +60,9 @@ class ProgramCopy {
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
     bool started() { return process_.waitForStarted(10'000); }
-    void go() {
-        process_.write("g");
-        process_.waitForBytesWritten(10'000);
-    }
+    void go() { say("g"); }
+    // The clerk clicks the main menu's link to the home page.
+    void openHomePage() { say("h"); }
     // Whether the copy runs, once it says it runs or has ended; what it said is kept.
     bool runs() {
         const QDeadlineTimer deadline(60'000);
@@ -83,8 +87,54 @@ class ProgramCopy {
     const QString& said() const { return said_; }
 
   private:
+    void say(const char* byte) {
+        process_.write(byte);
+        process_.waitForBytesWritten(10'000);
+    }
+
     QProcess process_;
     QString said_;
+};
+
+// A browser the program starts: the desktop's opener found first on the path, which notes its
+// process and stays open for a minute, as a browser outlives the program that opened it. It is
+// ended with the test.
+class StayingBrowser {
+  public:
+    StayingBrowser() {
+        EXPECT_TRUE(folder_.isValid());
+        const fs::path opener = fs::path(folder_.path().toStdString()) / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\necho $$ > '" << pidFile().string()
+                              << "'\nexec sleep 60 </dev/null >/dev/null 2>&1\n";
+        fs::permissions(opener, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    ~StayingBrowser() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+    }
+    StayingBrowser(const StayingBrowser&) = delete;
+    StayingBrowser& operator=(const StayingBrowser&) = delete;
+
+    // The environment with this opener first on the path.
+    QProcessEnvironment around(QProcessEnvironment environment) const {
+        environment.insert("PATH", folder_.path() + ":" + environment.value("PATH"));
+        return environment;
+    }
+    // Whether the browser was started and runs, waiting a while for it to start.
+    bool runs() {
+        const QDeadlineTimer deadline(30'000);
+        // Each turn waits a little, so the turns end with the deadline.
+        while (pid_ <= 0 && !deadline.hasExpired()) {
+            std::ifstream(pidFile()) >> pid_;
+            if (pid_ <= 0) QThread::msleep(20);
+        }
+        return pid_ > 0 && ::kill(pid_, 0) == 0;
+    }
+
+  private:
+    fs::path pidFile() const { return fs::path(folder_.path().toStdString()) / "browser.pid"; }
+
+    QTemporaryDir folder_;
+    pid_t pid_ = 0;
 };
 
 const QString kToldAlreadyRunning =
@@ -117,6 +167,29 @@ TEST(ProgramCopies, ACopyStartedWhileAnotherRunsTellsTheClerkAndEndsHavingChange
     EXPECT_EQ(third.end(), 0);
 }
 
+// A browser opened from the main menu outlives the copy that opened it and holds nothing of it:
+// the next copy started on the data folder runs.
+TEST(ProgramCopies, ABrowserTheProgramOpenedKeepsNoLaterCopyOut) {
+    const ProgramHome home;
+    StayingBrowser browser;
+    {
+        ProgramCopy first(browser.around(home.environment()));
+        ASSERT_TRUE(first.started());
+        first.go();
+        ASSERT_TRUE(first.runs()) << first.said().toStdString();
+        first.openHomePage();
+        ASSERT_TRUE(browser.runs());
+        EXPECT_EQ(first.end(), 0);
+        EXPECT_FALSE(first.said().contains("message")) << first.said().toStdString();
+    }
+    ASSERT_TRUE(browser.runs());  // still open
+    ProgramCopy next(home);
+    ASSERT_TRUE(next.started());
+    next.go();
+    EXPECT_TRUE(next.runs()) << next.said().toStdString();
+    EXPECT_EQ(next.end(), 0);
+}
+
 // Started at the same instant on a data folder neither has seen, exactly one of two copies runs.
 TEST(ProgramCopies, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
     for (int trial = 1; trial <= 5; ++trial) {
@@ -124,6 +197,37 @@ TEST(ProgramCopies, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
         const ProgramHome home;
         ProgramCopy one(home);
         ProgramCopy other(home);
+        ASSERT_TRUE(one.started());
+        ASSERT_TRUE(other.started());
+        one.go();
+        other.go();
+        const bool oneRuns = one.runs();
+        const bool otherRuns = other.runs();
+        EXPECT_NE(oneRuns, otherRuns) << one.said().toStdString() << other.said().toStdString();
+        ProgramCopy& refused = oneRuns ? other : one;
+        EXPECT_TRUE(refused.said().startsWith(kToldAlreadyRunning)) << refused.said().toStdString();
+        EXPECT_EQ(one.end(), 0);
+        EXPECT_EQ(other.end(), 0);
+    }
+}
+
+// The data folder (c:\年末調整) of a data home, as the program maps drive c: (defaultDriveC).
+fs::path dataFolderOf(const ProgramHome& home) {
+    return home.dataHome() / "nencho" / "c" / "年末調整";
+}
+
+// Two data homes whose data folders are one, the second's a link to the first's (the data moved
+// to a disk both use): of two copies started at once, one on each, exactly one runs.
+TEST(ProgramCopies, TwoDataHomesSharingOneDataFolderThroughALinkRunOneCopy) {
+    for (int trial = 1; trial <= 3; ++trial) {
+        SCOPED_TRACE(trial);
+        const ProgramHome home;
+        const ProgramHome linked;
+        fs::create_directories(dataFolderOf(home));
+        fs::create_directories(dataFolderOf(linked).parent_path());
+        fs::create_directory_symlink(dataFolderOf(home), dataFolderOf(linked));
+        ProgramCopy one(home);
+        ProgramCopy other(linked);
         ASSERT_TRUE(one.started());
         ASSERT_TRUE(other.started());
         one.go();

@@ -1,7 +1,8 @@
 // A copy of the program for the tests of copies started on one data folder. It waits for a byte
 // on its input, starts as the program starts and says "running" once its event loop runs; each
-// message it is given is said as "message <title>: <text>" and answered OK. A running copy ends
-// when its input closes; every copy says "ended <status>" last.
+// message it is given is said as "message <title>: <text>" and answered OK. An "h" on its input
+// clicks the main menu's link to the home page. A running copy ends when its input closes; every
+// copy says "ended <status>" last.
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 #include <memory>
 
 #include "app/ui/application.h"
+#include "app/ui/form1_controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/program.h"
+#include "platform/ui/screens.h"
 
 namespace {
 
@@ -42,7 +45,11 @@ int main(int argc, char** argv) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&input] {
         char byte = 0;
-        if (::read(STDIN_FILENO, &byte, 1) > 0) return;
+        if (::read(STDIN_FILENO, &byte, 1) > 0) {
+            if (byte == 'h')
+                nencho::screens::press(nencho::form1::kForm, nencho::form1::kHomePageButton);
+            return;
+        }
         input.setEnabled(false);
         nencho::endProgram();
     });

@@ -4,6 +4,8 @@
 #include "platform/file_system.h"
 #include "platform/kept_files.h"
 #include "platform/piece_of_work.h"
+#include "records/person_file.h"
+#include "support/file_faults.h"
 #include "support/screen_test.h"
 
 namespace nencho::test {
@@ -39,6 +41,48 @@ TEST_F(StartRecovery, StaleTemporaryFilesAndAnUnfinishedRunArePutRightAndToldOnc
     EXPECT_EQ(readBytes(ledger), "ledger before");
     EXPECT_FALSE(exists(stale));
     EXPECT_TRUE(exists(current));
+}
+
+// The start's message names the person whose records it put back, or could not put back, by
+// codes and the name in the person's record (codes alone when there is no record), beside the
+// records.
+TEST_F(StartRecovery, TheMessageNamesThePersonsBesideTheirRecords) {
+    const std::string named = *yearFilePath("H17", 102, YearFileKind::Ledger);
+    const std::string unnamed = *yearFilePath("H17", 103, YearFileKind::Dependants);
+    for (const bool canPutBack : {true, false}) {
+        SCOPED_TRACE(canPutBack);
+        fs::remove_all(drives->host(dataRootFolder()));
+        ensureDataTree("H17");
+        PersonEntry person;
+        person.companyCode = 1;
+        person.personCode = 2;
+        person.personKey = 102;
+        person.name = "山田　太郎";
+        PersonFile::createNew(person);
+        writeBytes(named, "ledger before");
+        writeBytes(unnamed, "dependants before");
+        {
+            KeptFiles kept({named, unnamed});
+            nencho::writeFile(named, "half saved");
+            nencho::writeFile(unnamed, "half saved");
+        }
+        PieceOfWork::forgetRun();
+        dialogs->messages.clear();
+        {
+            const FileFaults faults(FileFaults::Mode::FailFrom, canPutBack ? 0 : 1);
+            recoverAtStart(fs::file_time_type::clock::now());
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString message = dialogs->messages[0].prompt;
+        EXPECT_TRUE(message.contains(QString::fromStdString(
+            "\n　会社コード 1　個人コード 2　山田　太郎\n　　" + named + "\n")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(
+            QString::fromStdString("\n　会社コード 1　個人コード 3\n　　" + unnamed)))
+            << message.toStdString();
+        EXPECT_EQ(message.contains("片付けられませんでした"), !canPutBack);
+        PieceOfWork::forgetRun();
+    }
 }
 
 TEST_F(StartRecovery, ACleanDataFolderSaysNothing) {

@@ -9,6 +9,7 @@
 #include "common/failure.h"
 #include "platform/file_system.h"
 #include "platform/ui/action_guard.h"
+#include "platform/ui/reported_action.h"
 #include "platform/ui/screen.h"
 #include "support/file_faults.h"
 #include "support/screen_test.h"
@@ -151,32 +152,52 @@ TEST_F(ActionSyncTest, AnActionSyncsEachFolderItWroteOnceAtItsEnd) {
     EXPECT_EQ(steps->seen().back().first, FileStep::SyncFolder);
 }
 
-// A folder that cannot be synced is a write the disk refused: the clerk reads it under the
-// action's title, and before any message of the action that would speak of the write as done.
-TEST_F(ActionSyncTest, AFolderThatCannotBeSyncedIsToldAsAFailedWrite) {
+// A folder that cannot be synced is a write the disk refused: the action fails there, and the
+// clerk reads it once, under the action's title, in words for a folder whose changes may not be on
+// the disk. Nothing the action would have said after it, as if its work were on the disk, is said.
+TEST_F(ActionSyncTest, AFolderThatCannotBeSyncedIsToldOnceAsTheActionsFailure) {
+    const QString refused =
+        "フォルダーの変更をディスクに書き込めませんでした。"
+        "このフォルダーに保存した内容は、ディスクに残っていないおそれがあります。\n"
+        "c:\\年末調整\\H17年末調整\nディスクの読み書きに失敗しました。";
     const struct {
         const char* name;
         std::function<void()> tell;
-        std::vector<QString> titles;
+        QString title;
+        QString told;
+        bool goesOn;
     } cases[] = {
-        {"no message of its own", [] {}, {"保存する"}},
-        {"a message after the write", [] { showMessage("保存しました。", "保存"); }, {"", "保存"}},
+        {"no message of its own", [] {}, "保存する", refused, true},
+        {"a message after the write", [] { showMessage("保存しました。", "保存"); }, "保存する",
+         refused, false},
+        {"a question after the write", [] { confirm("続けますか", "保存"); }, "保存する", refused,
+         false},
+        {"a failure after the write", [] { throw Failure("途中で失敗しました。"); }, "保存する",
+         "途中で失敗しました。\n\n" + refused, false},
+        // A reported action (a screen's save, a person opened) tells it as one of its failures.
+        {"a message of a reported action",
+         [] { runReported("源泉徴収簿の保存", [] { showMessage("保存しました。", "保存"); }); },
+         "源泉徴収簿の保存", refused, true},
+        {"the end of a reported action", [] { runReported("個人呼び出し", [] {}); }, "個人呼び出し",
+         refused, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->messages.clear();
         steps.reset();  // its end takes its hook away
         steps = std::make_unique<FileFaults>(FileFaults::Mode::FailFolderSync, 1);
+        bool wentOn = false;
         screen->action = [&] {
             writeFile(kYearRecord, "record");
             c.tell();
+            wentOn = true;
         };
         click("Saving", "Command1");
-        ASSERT_EQ(dialogs->messages.size(), c.titles.size());
-        for (std::size_t i = 0; i < c.titles.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].title, c.titles[i]) << i;
-        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("ファイルに書き込めませんでした。\n"))
-            << dialogs->messages[0].prompt.toStdString();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, c.title);
+        EXPECT_EQ(dialogs->messages[0].prompt, c.told);
+        EXPECT_EQ(wentOn, c.goesOn);
+        EXPECT_EQ(foldersNotSynced(steps->seen()), std::vector<std::string>{});
     }
 }
 

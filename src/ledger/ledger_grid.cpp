@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace nencho {
 
@@ -62,6 +63,18 @@ int payDateBox(int index) {
         return bonusBase(bonus) + (index - 13) % 2;
     }
     throw std::out_of_range("pay-date text " + std::to_string(index));
+}
+
+std::vector<BoxText> payDateBoxTexts(const PayDateTexts& texts) {
+    std::vector<BoxText> named;
+    for (int index = 1; index <= kPayDateTextCount; ++index) {
+        const int bonus = (index - 13) / 2 + 1;
+        std::string box = index <= 12      ? std::to_string(index) + "月の日"
+                          : index % 2 == 1 ? "賞与" + std::to_string(bonus) + "の月"
+                                           : "賞与" + std::to_string(bonus) + "の日";
+        named.push_back({std::move(box), texts[static_cast<std::size_t>(index - 1)]});
+    }
+    return named;
 }
 
 std::vector<int> displayClearBoxes() {

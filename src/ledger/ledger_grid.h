@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ledger/ledger_table.h"
+#include "platform/record_file.h"
 
 namespace nencho {
 
@@ -29,6 +30,10 @@ int ledgerBox(int row, LedgerColumn column);
 
 // The box of pay-date text 1 to 18: the twelve pay days, then each bonus's month and day.
 int payDateBox(int index);
+
+// The pay-date texts, each with its box as the clerk knows it: "1月の日" to "12月の日", then
+// "賞与1の月", "賞与1の日" and so on.
+std::vector<BoxText> payDateBoxTexts(const PayDateTexts& texts);
 
 // The boxes the display clear empties: every data box except the over/under column and the
 // dependants boxes of the total rows.

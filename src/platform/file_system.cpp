@@ -441,6 +441,10 @@ void setFileWatch(FileWatch* watch) {
     fileWatch() = watch;
 }
 
+void tellRefusedChange(const RecordError& error) {
+    if (FileWatch* const watch = fileWatch()) watch->refused(error);
+}
+
 bool isTemporaryFileName(std::string_view fileName) {
     for (std::string_view fixed : {".tmp-copy", ".tmp-undo"})
         if (fileName.size() > fixed.size() && fileName.ends_with(fixed)) return true;

@@ -94,6 +94,11 @@ class FileWatch {
 };
 void setFileWatch(FileWatch* watch);
 
+// Tells the watch of a record refused before the disk was reached (a text no record can hold):
+// work of several files does not stand without it, as it would not without a write the disk
+// refused. An error without a description leaves the telling to the refusal's handler.
+void tellRefusedChange(const RecordError& error);
+
 // Syncs the folders whose changes are waiting: where one change must be on the disk before the
 // next is made (work of several files), and before the user is told anything. A folder that
 // cannot be synced is a write the disk refused: told to the watch and thrown as a RecordError

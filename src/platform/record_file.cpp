@@ -10,17 +10,32 @@
 
 namespace nencho {
 
-std::string storableText(std::string_view utf8) {
-    std::string mapped = mapToCp932Twins(utf8);
-    if (mapped.find('"') != std::string::npos)
-        fail(FileErrorKind::TextNotStorable, {}, "「\"」は保存できません。");
-    if (mapped.find_first_of("\r\n") != std::string::npos)
-        fail(FileErrorKind::TextNotStorable, {}, "改行は保存できません。");
+namespace {
+
+// Why a text, its twins mapped, cannot be stored: the character named; none when it can.
+std::optional<std::string> whyNotStorable(const std::string& mapped) {
+    if (mapped.find('"') != std::string::npos) return "「\"」は保存できません。";
+    if (mapped.find_first_of("\r\n") != std::string::npos) return "改行は保存できません。";
     std::string offending;
     if (!encodeCp932(mapped, &offending))
-        fail(FileErrorKind::TextNotStorable, {},
-             std::string("「").append(offending).append("」は保存できません。"));
+        return std::string("「").append(offending).append("」は保存できません。");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string storableText(std::string_view utf8) {
+    std::string mapped = mapToCp932Twins(utf8);
+    if (const auto why = whyNotStorable(mapped)) fail(FileErrorKind::TextNotStorable, {}, *why);
     return mapped;
+}
+
+std::optional<std::string> unstorableBoxText(const std::vector<BoxText>& texts) {
+    for (const BoxText& text : texts) {
+        if (const auto why = whyNotStorable(mapToCp932Twins(text.text)))
+            return "「" + text.box + "」に" + describe(FileErrorKind::TextNotStorable) + *why;
+    }
+    return std::nullopt;
 }
 
 RecordWriter& RecordWriter::text(std::string_view utf8) {
@@ -52,12 +67,24 @@ std::string RecordWriter::bytes() const {
     return *encoded;
 }
 
+// The bytes of a record about to be written. A text refused is a refused change of the work
+// under way, which then puts its records back; what the clerk reads of it is what the handler of
+// the refusal tells, which names the record or the box.
+std::string RecordWriter::bytesToWrite() const {
+    try {
+        return bytes();
+    } catch (const RecordError& error) {
+        tellRefusedChange(RecordError(error.kind(), {}));
+        throw;
+    }
+}
+
 void RecordWriter::save(const std::string& systemPath) const {
-    writeFile(systemPath, bytes());  // bytes() refuses unstorable text before any file is touched
+    writeFile(systemPath, bytesToWrite());  // unstorable text is refused before any file is touched
 }
 
 void RecordWriter::saveNew(const std::string& systemPath) const {
-    writeNewFile(systemPath, bytes());
+    writeNewFile(systemPath, bytesToWrite());
 }
 
 RecordReader::RecordReader(std::string utf8Content) : content_(std::move(utf8Content)) {}

@@ -3,6 +3,7 @@
 // plain decimal, code page 932 on disk. A record is written whole through the one safe write
 // of platform/file_system.h, so a failed write leaves the old record as it was.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ class RecordWriter {
     std::string bytes() const;
 
     // Writes the record at a system path, replacing it. Throws a RecordError: PathNotFound
-    // when its folder is missing, TextNotStorable (before any file is touched), WriteFailed.
+    // when its folder is missing, TextNotStorable (before any file is touched, and told to the
+    // work of several files under way like a refused write), WriteFailed.
     void save(const std::string& systemPath) const;
     // Writes a record that must not exist yet; FileAlreadyExists when it does. The record is
     // never seen empty or half written.
@@ -30,6 +32,7 @@ class RecordWriter {
     std::size_t fieldCount() const { return fields_.size(); }
 
   private:
+    std::string bytesToWrite() const;
     struct Field {
         bool isText;
         std::string value;  // UTF-8 text, or the decimal digits
@@ -63,5 +66,16 @@ class RecordReader {
 // Checks a text before anything is written: throws TextNotStorable with the offending
 // character named. Returns the text as it will be stored (twins mapped).
 std::string storableText(std::string_view utf8);
+
+// A text the clerk typed, with the box that holds it as the clerk knows it ("1月の日").
+struct BoxText {
+    std::string box;
+    std::string text;
+};
+
+// What the clerk is told of the first of the texts that no record can hold, naming its box and
+// the character; none when every text can be stored. An action asks this of every text it will
+// write before it writes or shows anything, so that a refused text leaves nothing half saved.
+std::optional<std::string> unstorableBoxText(const std::vector<BoxText>& texts);
 
 }  // namespace nencho

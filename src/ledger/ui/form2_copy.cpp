@@ -6,6 +6,8 @@
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
+#include "platform/ui/text_refusal.h"
 
 namespace nencho {
 
@@ -49,6 +51,11 @@ bool Form2::isLedgerPerson(const std::optional<LedgerOwner>& owner, const QStrin
 // calculation does.
 void Form2::copyForward(int month) {
     if (!isLedgerPerson(owner_, "源泉徴収簿")) return;
+    // The saves write every text of the ledger: one that cannot be stored refuses the copy
+    // before anything is shown or written.
+    if (const auto refusal = textRefusal(payDateBoxTexts(payDatesFromBoxes()),
+                                         QString("%1月の写しは保存していません。").arg(month)))
+        return reportRefusal("源泉徴収簿", *refusal);
     LedgerSheet source = sheet();
     if (month == 3) source.setCell(3, LedgerColumn::Pay, readBox(ledgerRowBoxes(3).pay));
     if (month == 1)

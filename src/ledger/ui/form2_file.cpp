@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/reported_piece.h"
+#include "platform/ui/text_refusal.h"
 
 namespace nencho {
 
@@ -117,6 +118,12 @@ void Form2::saveLedger() {
     if (overflowReported_) {  // the totals or save just before were refused and said so
         overflowReported_ = false;
         ++saveTally_.failed;
+        return;
+    }
+    // Every text of the ledger is checked before anything is shown, fed or written.
+    if (const auto refusal = textRefusal(payDateBoxTexts(payDates), kNotSaved.notDone)) {
+        ++saveTally_.failed;
+        reportFailure(*refusal);
         return;
     }
     if (!grandTotals()) {

@@ -74,6 +74,10 @@ void reportFailure(const QString& description) {
     if (!actions.failures.contains(description)) actions.failures.append(description);
 }
 
+void reportRefusal(const QString& title, const QString& description) {
+    runReported(title, [&] { reportFailure(description); });
+}
+
 int keptFailureCount() {
     return static_cast<int>(running().failures.size());
 }

@@ -18,6 +18,11 @@ void runReported(const QString& title, const std::function<void()>& action);
 // Keeps the description for the outermost running action; with none running, shows it at once.
 void reportFailure(const QString& description);
 
+// Tells of an action refused before it changed anything: kept for the outermost running action
+// like a failure, so that work running this action tells it once; with none running, shown at
+// once under the title.
+void reportRefusal(const QString& title, const QString& description);
+
 // How many descriptions the running actions have kept so far, and those kept since a count.
 int keptFailureCount();
 QStringList keptFailuresSince(int count);

@@ -121,4 +121,23 @@ inline constexpr const char* kPositionBox = "Text16";  // any other title
 inline constexpr const char* kNotesLine1Box = "Text20";
 inline constexpr const char* kNotesLine2Box = "Text21";
 
+// The boxes whose texts a registration stores (the person record and the notes), each with the
+// name the clerk knows it by.
+struct NamedBox {
+    const char* control;
+    const char* caption;
+};
+inline constexpr NamedBox kStoredTextBoxes[] = {
+    {kReadingBox, "フリガナ"},
+    {kNameBox, "氏名"},
+    {kAddressUpperBox, "住所(上欄)"},
+    {kAddressLowerBox, "住所(下欄)"},
+    {kPositionBox, "役職"},
+    {kEraYearBox, "就職・退職の年"},
+    {kChangeMonthBox, "就職・退職の月"},
+    {kChangeDayBox, "就職・退職の日"},
+    {kNotesLine1Box, "特記事項の1行目"},
+    {kNotesLine2Box, "特記事項の2行目"},
+};
+
 }  // namespace nencho::form6

@@ -10,6 +10,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
+#include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "records/maintenance.h"
 #include "records/notes_file.h"
@@ -53,6 +54,15 @@ void Form6::registerPerson() {
     if (!key) {
         showMessage(company ? qs(companyCodeTooLarge()) : "会社を選んでから個人登録してください",
                     kNoCompanyTitle, MessageIcon::Exclamation);
+        return;
+    }
+    // The person record and the notes are stored together or not at all: every text is checked
+    // before anything is written.
+    std::vector<BoxText> texts;
+    for (const form6::NamedBox& box : form6::kStoredTextBoxes)
+        texts.push_back({box.caption, stdText(textOf(box.control))});
+    if (const auto refusal = textRefusal(texts, "個人は登録していません。")) {
+        showMessage(*refusal, kRegistrationTitle, MessageIcon::Exclamation);
         return;
     }
     entry_.personCode = *person;
@@ -167,7 +177,9 @@ void Form6::storeNotes() {
             {stdText(textOf(form6::kNotesLine1Box)), stdText(textOf(form6::kNotesLine2Box))});
         SpouseHousingFile::saveZerosIfMissing(year, *key);
     } catch (const RecordError& error) {
-        showMessage(qs(error.what()), kNotesTitle, MessageIcon::Exclamation);
+        // Pressed only by a registration, once the person record is written.
+        showMessage("個人は登録しましたが、特記事項を保存できませんでした。\n" + qs(error.what()),
+                    kNotesTitle, MessageIcon::Exclamation);
     }
 }
 

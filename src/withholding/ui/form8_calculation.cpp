@@ -33,6 +33,13 @@ std::int32_t amountIn(const QString& text) {
     return readAmountOrZero(text.toStdString());
 }
 
+// What a month refused before anything was written tells of itself. The ledger's save writes
+// all the ledger's texts, so one that cannot be stored refuses the month, before anything is
+// computed, shown or written.
+QString notSaved(int month) {
+    return QString("%1月分の給与は保存していません。").arg(month);
+}
+
 LedgerRowFigures rowOf(const MonthlyCalculation& figures, std::int32_t dependants) {
     return {figures.pay, figures.socialInsurance, figures.payAfterSocialInsurance, dependants,
             figures.tax.tax};
@@ -46,6 +53,8 @@ void Form8::calculate(bool withNursingCare) {
     if (!month) return;
     const auto recordPath = checkedRecordPath(*month);
     if (!recordPath) return;
+    if (const auto refusal = ledgerTextRefusal(notSaved(*month)))
+        return reportRefusal(windowTitle(), *refusal);
     const auto dependants = chosenDependants();
     if (!dependants) return;
 
@@ -97,6 +106,8 @@ void Form8::enterManually() {
     const std::int32_t pay = amountIn(textOf(form8::kPayLabel));
     const auto month = checkedMonth();
     if (!month) return;
+    if (const auto refusal = ledgerTextRefusal(notSaved(*month)))
+        return reportRefusal(windowTitle(), *refusal);
     const std::int32_t socialInsurance = amountIn(textOf(form8::kManualInsuranceBox));
     const std::int32_t tax = amountIn(textOf(form8::kManualTaxBox));
     const std::int32_t dependants = amountIn(textOf(form8::kManualDependantsBox));

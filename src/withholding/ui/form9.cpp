@@ -172,8 +172,7 @@ bool Form9::isTicked(const QString& checkBox) const {
 }
 
 void Form9::showProblem(const QString& prompt) {
-    // Every failure of this screen carries the title of the bonus calculation.
-    showMessage(prompt, "賞与計算", MessageIcon::Exclamation);
+    showMessage(prompt, kProblemTitle, MessageIcon::Exclamation);
 }
 
 }  // namespace nencho

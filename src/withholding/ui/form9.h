@@ -38,6 +38,8 @@ class Form9 : public Screen {
     std::optional<int> checkedBonusNumber(const QString& box);
     bool isTicked(const QString& checkBox) const;
     void showProblem(const QString& prompt);
+    // Every failure of this screen carries the title of the bonus calculation.
+    static constexpr const char* kProblemTitle = "賞与計算";
 
     int dependantsNumber_ = 0;  // set only by the dependants options
     // Whether the clerk's own keys moved the focus onto 手動計算実行 since the screen was shown.

@@ -1,11 +1,13 @@
 // The bonus screen's two ways of returning a bonus to the ledger: computed from the bonus and
 // the previous month's pay, or taken as typed.
 #include "common/amount.h"
+#include "platform/ui/reported_action.h"
 #include "withholding/bonus.h"
 #include "withholding/checked_amounts.h"
 #include "withholding/ledger_row.h"
 #include "withholding/ui/form9.h"
 #include "withholding/ui/form9_controls.h"
+#include "withholding/ui/ledger_check.h"
 #include "withholding/ui/ledger_write_back.h"
 
 namespace nencho {
@@ -16,12 +18,20 @@ std::int32_t amountIn(const QString& text) {
     return readAmountOrZero(text.toStdString());
 }
 
+// What a bonus refused before anything was written tells of itself. The ledger's save writes all
+// the ledger's texts, so one that cannot be stored refuses the bonus.
+QString notSaved(int bonusNumber) {
+    return QString("賞与%1は保存していません。").arg(bonusNumber);
+}
+
 }  // namespace
 
 void Form9::calculate() {
     const std::int32_t bonus = amountIn(textOf(form9::kBonusLabel));
     const auto number = checkedBonusNumber(form9::kBonusNumberBox);
     if (!number) return;
+    if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
+        return reportRefusal(kProblemTitle, *refusal);
     const std::int32_t previousMonthPay = amountIn(textOf(form9::kPreviousPayBox));
     const BonusInput input{bonus, previousMonthPay, dependantsNumber_,
                            isTicked(form9::kHealthCheck), isTicked(form9::kEmploymentCheck)};
@@ -41,6 +51,8 @@ void Form9::calculate() {
 void Form9::enterManually() {
     const auto number = checkedBonusNumber(form9::kManualNumberBox);
     if (!number) return;
+    if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
+        return reportRefusal(kProblemTitle, *refusal);
     const std::int32_t bonus = amountIn(textOf(form9::kBonusLabel));
     const std::int32_t socialInsurance = amountIn(textOf(form9::kManualInsuranceBox));
     const std::int32_t tax = amountIn(textOf(form9::kManualTaxBox));

@@ -1,7 +1,9 @@
 #pragma once
-// Whether the ledger screen will take a month's row that a calculation is about to hand back,
-// asked before the calculation writes anything of its own.
+// Whether the ledger screen will take a row that a calculation is about to hand back, asked
+// before the calculation writes anything of its own.
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace nencho {
 
@@ -15,5 +17,9 @@ struct MonthRowAmounts {
 // The ledger refuses a row whose month, bonus or grand totals would leave 32 bits. Reads the
 // rows the ledger shows and puts this row in place of the month's.
 bool ledgerTakesMonthRow(int month, const MonthRowAmounts& row);
+
+// The ledger's save writes every text of the ledger, as its boxes hold them now: when one cannot
+// be stored, what the clerk reads (what was not saved, then the box and the character).
+std::optional<QString> ledgerTextRefusal(const QString& notSaved);
 
 }  // namespace nencho

@@ -1,5 +1,7 @@
 // The copy buttons of months 1 to 6: which boxes each rewrites, what it takes from the screen
 // first, and the two saves.
+#include <algorithm>
+
 #include "common/amount.h"
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
@@ -129,6 +131,25 @@ TEST_F(CopyEarlyMonths, NoPersonOrAPersonCodeWithoutALedgerIsRefusedAndNothingIs
     click("Form2", "Command24");
     ASSERT_EQ(dialogs->messages.size(), 3u);
     EXPECT_EQ(readBytes(ledgerPath(2, 2)), goldenBytes("ledger_1020.txt"));
+}
+
+// The copy's saves write every day box: one holding a text no record can hold refuses the copy
+// before any box is rewritten or anything written, and names the box.
+TEST_F(CopyEarlyMonths, ADayBoxTheLedgerCannotHoldRefusesTheCopyBeforeAnythingChanges) {
+    openKnownLedger();
+    type(ledgerRowBoxes(5).date, "末日😀");
+    const QString juneTax = box(ledgerRowBoxes(6).tax);
+    clearEvents();
+    click("Form2", "Command24");
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt,
+              "1月の写しは保存していません。\n"
+              "「5月の日」に保存できない文字が含まれています。「😀」は保存できません。");
+    const auto presses = eventsOf(Kind::Press);
+    EXPECT_EQ(std::find(presses.begin(), presses.end(), "Form2.Command17"), presses.end());
+    EXPECT_EQ(box(ledgerRowBoxes(6).tax), juneTax);
+    EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 }
 
 }  // namespace

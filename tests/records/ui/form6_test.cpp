@@ -250,6 +250,46 @@ TEST_F(Form6Test, AStoreThatCannotHoldATextReportsItAndWritesNothing) {
     EXPECT_EQ(text("Text7"), "山田\"太郎");
 }
 
+// The person record and the notes are registered together or not at all: a text that no
+// record can hold, in any box registration stores, writes nothing and is named.
+TEST_F(Form6Test, ATextNoRecordCanHoldRegistersNothingAndNamesItsBox) {
+    struct Case {
+        const char* box;
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {"Text20", "前職\"ABC\"",
+         "「特記事項の1行目」に保存できない文字が含まれています。「\"」は保存できません。"},
+        {"Text20", "𠮷野商店",
+         "「特記事項の1行目」に保存できない文字が含まれています。「𠮷」は保存できません。"},
+        {"Text21", "3月退職\n",
+         "「特記事項の2行目」に保存できない文字が含まれています。改行は保存できません。"},
+        {"Text16", "部長😀", "「役職」に保存できない文字が含まれています。「😀」は保存できません。"},
+    };
+    for (const Case& c : cases) {
+        dialogs->messages.clear();
+        type("Text5", "1");
+        type("Text7", "山田　太郎");
+        type(c.box, c.typed);
+        click("Command3");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.box;
+        EXPECT_EQ(dialogs->messages[0].title, "個人登録");
+        EXPECT_EQ(dialogs->messages[0].prompt, "個人は登録していません。\n" + c.told);
+        EXPECT_EQ(personFileCount(), 0u) << c.box;
+        EXPECT_FALSE(test::exists(yearFile(101, 4))) << c.box;
+        EXPECT_FALSE(test::exists(yearFile(101, 5))) << c.box;
+        EXPECT_EQ(text(c.box), c.typed);  // the screen keeps what was typed, to be mended
+        EXPECT_EQ(dialogs->beeps, 0);
+        type(c.box, "");
+    }
+    // A wave dash an input method types is stored as its twin.
+    type("Text20", "1月〜3月");
+    click("Command3");
+    EXPECT_EQ(test::readLines(yearFile(101, 4)),
+              (std::vector<std::string>{quoted("1月～3月"), quoted("")}));
+}
+
 TEST_F(Form6Test, AFailedNotesStoreIsReportedAndThePersonStaysStored) {
     // A folder standing where the notes record goes makes its store fail.
     std::filesystem::create_directories(drives->host(yearFile(101, 4)));
@@ -258,6 +298,8 @@ TEST_F(Form6Test, AFailedNotesStoreIsReportedAndThePersonStaysStored) {
     click("Command3");
     EXPECT_TRUE(test::exists(test::personPath(1, 1)));
     EXPECT_EQ(titles(), std::vector<QString>{"特記事項登録"});
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(
+        "個人は登録しましたが、特記事項を保存できませんでした。\n"));
     EXPECT_EQ(text("Text5"), "2");
     EXPECT_EQ(dialogs->beeps, 1);
 }

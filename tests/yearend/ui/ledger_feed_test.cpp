@@ -1,6 +1,7 @@
 // What every ledger save does to the insurance screen: it hands over the social insurance and
 // has the record of the ledger's person, and only that person, computed and stored again.
 #include "insurance_screen_test.h"
+#include "support/file_faults.h"
 #include "yearend/insurance_file.h"
 
 namespace nencho::test {
@@ -49,20 +50,25 @@ TEST_F(LedgerFeed, APersonWithoutAnInsuranceRecordGetsAnEmptyOneNeverTheFormerPe
     EXPECT_EQ(InsuranceFile::load("H17", 102), recordOf("乙の生命", 20'000));
 }
 
-TEST_F(LedgerFeed, AnInsuranceRecordThatCannotBeStoredIsToldOnceAndTheLedgerIsStillSaved) {
+// A text the insurance record cannot hold stops the save and its feed as one piece: nothing of
+// it stands, and the user reads once that the ledger was not saved, and why.
+TEST_F(LedgerFeed, AnInsuranceRecordThatCannotBeStoredIsToldOnceAndNothingOfTheSaveStands) {
     InsuranceFile::save("H17", 102, recordOf("乙の生命", 20'000));
     const std::string before = readBytes(yearFile(1, 2, YearFileKind::Insurance));
     openLedgerOf("1", "2");
     screens::press("Form2", "Command22");  // the fed screens now hold person 2
+    const auto saved = dataSnapshot();
     insurance().setTextOf("Text9", "\"乙\"生命");
     dialogs->messages.clear();
 
     screens::press("Form2", "Command22");
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
-    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("保険等のデータを保存できませんでした。"));
+    const QString told = dialogs->messages[0].prompt;
+    EXPECT_TRUE(told.startsWith("源泉徴収簿を保存できませんでした。")) << told.toStdString();
+    EXPECT_TRUE(told.contains("保険等のデータを保存できませんでした。")) << told.toStdString();
     EXPECT_EQ(readBytes(yearFile(1, 2, YearFileKind::Insurance)), before);
-    EXPECT_TRUE(exists(yearFile(1, 2, YearFileKind::Ledger)));
+    EXPECT_EQ(dataSnapshot(), saved);
 }
 
 // The save and its feed are one piece of work: the user reads once that it was not saved, and

@@ -36,13 +36,15 @@ std::int32_t requirePersonKey(std::int64_t companyCode, std::int64_t personCode)
     throw RecordError(FileErrorKind::FileNotFound, description);
 }
 
+// Read as typed: "7.5" or "1,2" is no code, never company 8 or 12.
 std::int32_t readCodeBox(std::string_view text, std::string_view box) {
-    const AmountReading reading = readAmount(text);
-    if (!reading.value)
-        throw RecordError(
-            reading.outOfRange ? FileErrorKind::Overflow : FileErrorKind::TypeMismatch,
-            codeBoxRefusal(box, text));
-    return *reading.value;
+    const TypedNumber reading = readTypedNumber(text, kSigned32Range);
+    if (reading.kind != TypedNumber::Kind::Number)
+        throw RecordError(reading.kind == TypedNumber::Kind::OutOfRange
+                              ? FileErrorKind::Overflow
+                              : FileErrorKind::TypeMismatch,
+                          codeBoxRefusal(box, text));
+    return reading.value;
 }
 
 }  // namespace

@@ -71,6 +71,49 @@ bool separatorsWellPlaced(std::string_view whole) {
     return true;
 }
 
+// Half- and full-width blanks and tabs around a typed text.
+std::string_view trimBlanks(std::string_view text) {
+    constexpr std::string_view kFullWidthBlank = "\u3000";
+    for (std::size_t left = text.size(); left > 0; --left) {  // each round drops one blank
+        if (text.starts_with(' ') || text.starts_with('\t'))
+            text.remove_prefix(1);
+        else if (text.starts_with(kFullWidthBlank))
+            text.remove_prefix(kFullWidthBlank.size());
+        else if (text.ends_with(' ') || text.ends_with('\t'))
+            text.remove_suffix(1);
+        else if (text.ends_with(kFullWidthBlank))
+            text.remove_suffix(kFullWidthBlank.size());
+        else
+            break;
+    }
+    return text;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits alone, or a first group of one to three digits and then groups of three, each after a
+// separator.
+bool wellFormedWhole(std::string_view digits) {
+    std::size_t start = 0;
+    for (std::size_t group = 0; group <= digits.size(); ++group) {
+        const std::size_t separator = digits.find(',', start);
+        const std::string_view digitsOfGroup = digits.substr(start, separator - start);
+        if (!allDigits(digitsOfGroup)) return false;
+        if (separator == std::string_view::npos) return group == 0 || digitsOfGroup.size() == 3;
+        if (digitsOfGroup.size() > 3 || (group > 0 && digitsOfGroup.size() != 3)) return false;
+        start = separator + 1;
+    }
+    return false;
+}
+
+// A number in "#,###" with 0 as "0".
+std::string formatNumber(std::int64_t value) {
+    return value == 0 ? "0" : formatAmount(value);
+}
+
 }  // namespace
 
 std::optional<std::int32_t> parseAmount(std::string_view text) {
@@ -115,6 +158,47 @@ AmountReading readAmount(std::string_view typed) {
     return {fitted, !fitted};
 }
 
+TypedNumber readTypedNumber(std::string_view typed, NumberRange range) {
+    const std::string ascii = withAsciiDigits(typed);
+    std::string_view text = trimBlanks(ascii);
+    if (text.empty()) return {};
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!wellFormedWhole(text)) return {TypedNumber::Kind::NotANumber};
+    // Beyond this every range is left, however many digits follow.
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    std::int64_t value = 0;
+    for (char c : text)
+        if (c != ',') value = std::min(value * 10 + (c - '0'), kCap);
+    if (negative) value = -value;
+    if (value < range.least || value > range.most) return {TypedNumber::Kind::OutOfRange};
+    return {TypedNumber::Kind::Number, static_cast<std::int32_t>(value)};
+}
+
+std::string typedNumberRefusal(std::string_view box, const TypedNumber& reading,
+                               NumberRange range) {
+    const bool wholeRange =
+        range.least == kSigned32Range.least && range.most == kSigned32Range.most;
+    if (reading.kind == TypedNumber::Kind::OutOfRange && wholeRange)
+        return std::string(box) + "の数が扱える範囲（±2,147,483,647）を超えています";
+    if (reading.kind == TypedNumber::Kind::OutOfRange)
+        return std::string(box) + "には " + formatNumber(range.least) + " から " +
+               formatNumber(range.most) + " までの数を入力してください";
+    return std::string(box) + "には数字だけを入力してください";
+}
+
+std::int32_t takeTypedNumber(std::string_view text, std::string_view box, NumberRange range,
+                             std::int32_t empty) {
+    const TypedNumber reading = readTypedNumber(text, range);
+    if (reading.kind == TypedNumber::Kind::Empty) return empty;
+    if (reading.kind != TypedNumber::Kind::Number)
+        throw TypedValueRefused(typedNumberRefusal(box, reading, range));
+    return reading.value;
+}
+
 std::int32_t readAmountOrZero(std::string_view text) {
     return parseAmount(text).value_or(0);
 }
@@ -124,11 +208,9 @@ std::string decimal(std::int64_t value) {
 }
 
 std::optional<std::int16_t> readSmallNumber(std::string_view text) {
-    const auto value = parseAmount(text);
-    if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
-        *value > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<std::int16_t>(*value);
+    const TypedNumber reading = readTypedNumber(text, kSigned16Range);
+    if (reading.kind != TypedNumber::Kind::Number) return std::nullopt;
+    return static_cast<std::int16_t>(reading.value);
 }
 
 }  // namespace nencho

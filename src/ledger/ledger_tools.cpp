@@ -38,7 +38,7 @@ CopyShownMonths copyShownMonths(int month) {
 
 std::optional<std::int32_t> payBeforeBonus(const LedgerSheet& sheet,
                                            std::string_view bonusMonthText) {
-    const auto month = parseAmount(bonusMonthText);
+    const auto month = readSmallNumber(bonusMonthText);  // as typed: "5.5" names no month
     if (!month || *month <= kFirstMonthRow || *month > kLastMonthRow) return std::nullopt;
     const std::int32_t pay = sheet.cell(*month - 1, LedgerColumn::Pay);
     if (pay == 0) return std::nullopt;

@@ -79,12 +79,10 @@ LegacyCompanyLayout loadLegacyCompanyFile(std::int64_t companyCode) {
 }
 
 std::optional<std::int32_t> registrationCode(std::string_view codeBox) {
-    const AmountReading reading = readAmount(codeBox);
-    if (reading.outOfRange) return std::nullopt;
-    const std::optional<std::int32_t> typed = reading.value;
-    if (!typed) return kCodeWithoutNumber;
-    if (*typed < 1 || *typed > kLastCompanyCode) return std::nullopt;
-    return typed;
+    const TypedNumber typed = readTypedNumber(codeBox, {1, kLastCompanyCode});
+    if (typed.kind == TypedNumber::Kind::Empty) return kCodeWithoutNumber;
+    if (typed.kind != TypedNumber::Kind::Number) return std::nullopt;
+    return typed.value;
 }
 
 std::string capitalBoxText(std::int32_t capital) {

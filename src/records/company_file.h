@@ -66,8 +66,9 @@ CompanyRecord loadCompanyFile(std::int64_t companyCode,
 // The 19 lines of the corporate-tax program's file of that code. Throws like loadCompanyFile.
 LegacyCompanyLayout loadLegacyCompanyFile(std::int64_t companyCode);
 
-// The code a registration stores for the code box: 999 when the box holds no whole number;
-// no value when the number lies outside 1 to 999, where no company list would show it.
+// The code a registration stores for the code box, read as typed: 999 when the box is empty;
+// no value when it holds no number as written, or a number outside 1 to 999, where no company
+// list would show it.
 std::optional<std::int32_t> registrationCode(std::string_view codeBox);
 
 // The capital as its box shows it: two spaces, then "#,###" (zero leaves just the spaces).

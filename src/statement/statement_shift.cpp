@@ -21,10 +21,6 @@ std::string refusalFor(StatementShiftBox box, StatementShiftRange range) {
            std::to_string(range.most) + " までの数を入力してください。";
 }
 
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 bool accepts(StatementShiftRange range, double millimetres) {
     return std::nearbyint(millimetres) == millimetres && millimetres >= range.least &&
            millimetres <= range.most;
@@ -80,10 +76,11 @@ StatementShiftRange statementShiftRange(const PrintData& data, StatementPart par
 
 StatementShiftReading readStatementShift(std::string_view text, StatementShiftBox box,
                                          StatementShiftRange range) {
-    if (isBlank(text)) return {0, {}};
-    const std::optional<std::int32_t> value = parseAmount(text);
-    if (!value || !accepts(range, *value)) return {std::nullopt, refusalFor(box, range)};
-    return {static_cast<int>(*value), {}};
+    const TypedNumber typed = readTypedNumber(text, kSigned32Range);
+    if (typed.kind == TypedNumber::Kind::Empty) return {0, {}};
+    if (typed.kind != TypedNumber::Kind::Number || !accepts(range, typed.value))
+        return {std::nullopt, refusalFor(box, range)};
+    return {typed.value, {}};
 }
 
 void checkStatementShift(const PrintData& data, StatementPart part, StatementDataShift shift) {

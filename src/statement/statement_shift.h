@@ -41,8 +41,8 @@ struct StatementShiftRange {
 StatementShiftRange statementShiftRange(const PrintData& data, StatementPart part,
                                         StatementShiftBox box);
 
-// A box's text: an empty box reads as 0, a fraction rounds to the nearest millimetre (a half to
-// the even one). No value, and the refusal to show, when the text is no number or the shift is
+// A box's text, read as typed: an empty box reads as 0. No value, and the refusal to show, when
+// the text is no whole number as written (a fraction, a misplaced separator) or the shift is
 // outside the range.
 struct StatementShiftReading {
     std::optional<int> millimetres;

@@ -66,8 +66,9 @@ TEST(StartingValues, ThePayOfTheMonthBeforeABonusAndTheCountOfTheMonthBefore) {
     sheet.setCell(12, LedgerColumn::Pay, 300'000);
     sheet.setCell(7, LedgerColumn::Dependants, -1);
     const std::pair<const char*, std::optional<std::int32_t>> bonuses[] = {
-        {"6", 250'000},     {"7", std::nullopt}, {"1", std::nullopt}, {"13", std::nullopt},
-        {"", std::nullopt}, {"x", std::nullopt}, {"0", std::nullopt}};
+        {"6", 250'000},       {"7", std::nullopt},   {"1", std::nullopt},
+        {"13", std::nullopt}, {"", std::nullopt},    {"x", std::nullopt},
+        {"0", std::nullopt},  {"5.5", std::nullopt}, {"６", 250'000}};
     for (const auto& [month, pay] : bonuses) EXPECT_EQ(payBeforeBonus(sheet, month), pay) << month;
     const std::pair<int, std::int32_t> months[] = {{6, 2}, {5, 0}, {1, 0}, {8, 0}};
     for (const auto& [month, count] : months)

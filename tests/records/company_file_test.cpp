@@ -98,14 +98,16 @@ TEST(LegacyCompanyLayout, ReadsNineteenLinesWithoutRepresentativeName) {
     EXPECT_EQ(values.phone, "022 123 4567");  // an unquoted field is taken as it stands
 }
 
-TEST(CompanyCode, EmptyOrWordsGive999AndNumbersOutsideTheListsAreRefused) {
+TEST(CompanyCode, AnEmptyBoxGives999AndWhatIsNoCodeOfTheListsIsRefused) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
         {"", 999},
-        {"abc", 999},
-        {"7a", 999},
+        {"  ", 999},
+        {"abc", std::nullopt},
+        {"7a", std::nullopt},
+        {"12番", std::nullopt},
         {"007", 7},
         {" 12 ", 12},
-        {"5.5", 6},
+        {"5.5", std::nullopt},
         {"999", 999},
         {"1", 1},
         {"0", std::nullopt},

@@ -10,6 +10,35 @@ namespace nencho {
 
 using namespace form2;
 
+namespace {
+
+QString rowName(int row) {
+    if (row >= kFirstBonusRow && row <= kLastBonusRow)
+        return "賞与" + QString::number(row - kFirstBonusRow + 1);
+    if (row == kMonthTotalRow || row == kBonusTotalRow) return "合計";
+    if (row == kGrandTotalRow) return "総計";
+    return QString::number(row) + "月";
+}
+
+// A box of the grid in the clerk's words, "3月の社会保険料", to name it in a refusal.
+QString gridBoxCaption(int number) {
+    for (int row = 1; row <= kLedgerRows; ++row) {
+        const LedgerRowBoxes b = ledgerRowBoxes(row);
+        const std::pair<int, const char*> columns[] = {{b.pay, "給与支給額"},
+                                                       {b.insurance, "社会保険料"},
+                                                       {b.afterInsurance, "社保控除後"},
+                                                       {b.dependants, "扶養人数"},
+                                                       {b.tax, "源泉所得税額"},
+                                                       {b.overUnder, "年調過不足"},
+                                                       {b.taxAgain, "源泉所得税額"}};
+        for (const auto& [box, heading] : columns)
+            if (box == number) return rowName(row) + "の" + heading;
+    }
+    return "源泉徴収簿の欄";
+}
+
+}  // namespace
+
 Form2::Form2() : WorkScreen(kForm, kYearBox) {
     setWindowTitle("源泉徴収簿");
     QFont gridFont = font();
@@ -80,8 +109,9 @@ void Form2::showAmount(int number, std::int32_t value) {
     setBox(number, QString::fromStdString(formatAmount(value)));
 }
 
+// What the clerk typed in a box, or a refusal naming it before anything is written.
 std::int32_t Form2::readBox(int number) const {
-    return readAmountOrZero(box(number).toStdString());
+    return takeTypedNumber(box(number).toStdString(), gridBoxCaption(number).toStdString());
 }
 
 // Both codes as whole numbers of the 16-bit range, or none.

@@ -177,6 +177,16 @@ std::int32_t Screen::amountOf(const QString& name) const {
     return readAmountOrZero(textOf(name).toStdString());
 }
 
+std::int32_t Screen::typedNumberOf(const char* name, const QString& caption, NumberRange range,
+                                   std::int32_t empty) const {
+    return takeTypedNumber(textOf(name).toStdString(), caption.toStdString(), range, empty);
+}
+
+std::int32_t Screen::typedNumberIn(const QWidget* box, const QString& caption, NumberRange range,
+                                   std::int32_t empty) {
+    return takeTypedNumber(textIn(box).toStdString(), caption.toStdString(), range, empty);
+}
+
 void Screen::showAmount(const QString& name, std::int64_t yen) {
     setTextOf(name, QString::fromStdString(formatAmount(yen)));
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "common/amount.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -74,6 +76,13 @@ class Screen : public QWidget {
     // an empty box.
     std::int32_t amountOf(const QString& name) const;
     void showAmount(const QString& name, std::int64_t yen);
+    // A box the clerk types a number in, read as typed (takeTypedNumber): its number, `empty`
+    // for an empty box, and anything else refused by the box's caption. An action reads its
+    // typed boxes so before it writes anything.
+    std::int32_t typedNumberOf(const char* name, const QString& caption,
+                               NumberRange range = kSigned32Range, std::int32_t empty = 0) const;
+    static std::int32_t typedNumberIn(const QWidget* box, const QString& caption,
+                                      NumberRange range = kSigned32Range, std::int32_t empty = 0);
     // The same for a control already found by its name.
     static QString textIn(const QWidget* control);
     void setTextIn(QWidget* control, const QString& text);

@@ -73,14 +73,15 @@ QString digits(std::int64_t value) {
     return QString::fromStdString(decimal(value));
 }
 
-// The code in a box; a text that is no number, or a number beyond 32 bits, is refused in the
-// same words as on every screen that reads a code.
+// The code in a box, read as typed; a text that is no number as written ("7.5", "1,2"), or a
+// number beyond 32 bits, is refused in the same words as on every screen that reads a code.
 std::int32_t codeIn(const QString& text) {
-    const AmountReading code = readAmount(text.toStdString());
-    if (!code.value)
-        throw RecordError(code.outOfRange ? FileErrorKind::Overflow : FileErrorKind::TypeMismatch,
+    const TypedNumber code = readTypedNumber(text.toStdString(), kSigned32Range);
+    if (code.kind != TypedNumber::Kind::Number)
+        throw RecordError(code.kind == TypedNumber::Kind::OutOfRange ? FileErrorKind::Overflow
+                                                                     : FileErrorKind::TypeMismatch,
                           codeBoxRefusal(kCompanyCodeName, text.toStdString()));
-    return *code.value;
+    return code.value;
 }
 
 void showFailure(const std::string& description, const char* title) {
@@ -198,8 +199,12 @@ void Form11::registerCompany() {
                     kRegistrationTitle);
         return;
     }
-    const std::optional<std::int32_t> code =
-        registrationCode(textOf(form11::kCompanyCodeBox).toStdString());
+    const std::string typed = textOf(form11::kCompanyCodeBox).toStdString();
+    if (readTypedNumber(typed, kSigned32Range).kind == TypedNumber::Kind::NotANumber) {
+        showFailure(codeBoxRefusal(kCompanyCodeName, typed), kRegistrationTitle);
+        return;
+    }
+    const std::optional<std::int32_t> code = registrationCode(typed);
     if (!code) {
         showMessage("会社コードは 1 から 999 までの数を入力してください。", kRegistrationTitle,
                     MessageIcon::Exclamation);

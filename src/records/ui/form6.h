@@ -61,6 +61,7 @@ class Form6 : public WorkScreen {
 
     // Registration, notes and the free code (form6_register.cpp).
     void registerPerson();
+    void registerTypedPerson();
     void registerWithoutCode();
     void takeEntryFromBoxes();
     void finishNewPerson();

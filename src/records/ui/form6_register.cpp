@@ -38,19 +38,31 @@ std::optional<std::int32_t> keyWithYearFiles(std::int32_t company, std::int32_t 
 
 }  // namespace
 
+// A typed number that is no number is refused under the registration's title, before anything
+// is written.
 void Form6::registerPerson() {
-    const auto person = parseAmount(stdText(textOf(form6::kPersonCodeBox)));
-    if (!person) {
+    try {
+        registerTypedPerson();
+    } catch (const TypedValueRefused& refusal) {
+        showMessage(qs(refusal.what()), kRegistrationTitle, MessageIcon::Exclamation);
+    }
+}
+
+void Form6::registerTypedPerson() {
+    const QString personText = textOf(form6::kPersonCodeBox);
+    if (readTypedNumber(stdText(personText), kSigned32Range).kind == TypedNumber::Kind::Empty) {
         registerWithoutCode();
         return;
     }
-    if (!isOwnPersonCode(*person)) {
+    // A code that is no number ("4番", "7.5") is refused by its box, never read otherwise.
+    const std::int32_t person = typedNumberOf(form6::kPersonCodeBox, "個人コード");
+    if (!isOwnPersonCode(person)) {
         showMessage("個人コードは 1 から 99 までの番号で入力してください。", kRegistrationTitle,
                     MessageIcon::Exclamation);
         return;
     }
     const auto company = parseAmount(stdText(textOf(form6::kCompanyBox)));
-    const auto key = company ? keyWithYearFiles(*company, *person) : std::nullopt;
+    const auto key = company ? keyWithYearFiles(*company, person) : std::nullopt;
     if (!key) {
         showMessage(company ? qs(companyCodeTooLarge()) : "会社を選んでから個人登録してください",
                     kNoCompanyTitle, MessageIcon::Exclamation);
@@ -65,17 +77,17 @@ void Form6::registerPerson() {
         showMessage(*refusal, kRegistrationTitle, MessageIcon::Exclamation);
         return;
     }
-    entry_.personCode = *person;
+    takeEntryFromBoxes();  // refuses a birth box that holds no date before anything changes
+    entry_.personCode = person;
     entry_.companyCode = *company;
     entry_.personKey = *key;
-    takeEntryFromBoxes();
     int leftovers = 0;
     try {
         (void)PersonFile::record(entry_).bytes();  // refuses unstorable text before any change
         const std::string year = stdText(workingYear());
         ensureDataTree(year);
         // A new person takes over nothing that another left at his code.
-        if (!year.empty()) leftovers = removeLeftoversBeforeRegistration(year, *company, *person);
+        if (!year.empty()) leftovers = removeLeftoversBeforeRegistration(year, *company, person);
         PersonFile::createNew(entry_);
     } catch (const RecordError& error) {
         if (error.kind() == FileErrorKind::FileAlreadyExists)
@@ -90,21 +102,26 @@ void Form6::registerPerson() {
     if (leftovers > 0)
         showMessage(QString("個人コード %1 に残っていた以前の個人のデータ（ファイル %2 個）を"
                             "削除してから登録しました。")
-                        .arg(*person)
+                        .arg(person)
                         .arg(leftovers),
                     kRegistrationTitle, MessageIcon::Information);
     finishNewPerson();
 }
 
+// The birth date is the era's year, month and day as typed; an empty box is 0, as a stored
+// date that was never given shows and is kept.
 void Form6::takeEntryFromBoxes() {
+    const std::int32_t birthYear = typedNumberOf(form6::kBirthYearBox, "生年月日の年", {0, 99});
+    const std::int32_t birthMonth = typedNumberOf(form6::kBirthMonthBox, "生年月日の月", {0, 12});
+    const std::int32_t birthDay = typedNumberOf(form6::kBirthDayBox, "生年月日の日", {0, 31});
     entry_.reading = stdText(textOf(form6::kReadingBox));
     entry_.name = stdText(textOf(form6::kNameBox));
     entry_.upperAddress = stdText(textOf(form6::kAddressUpperBox));
     entry_.lowerAddress = stdText(textOf(form6::kAddressLowerBox));
     entry_.position = stdText(textOf(form6::kPositionBox));
-    entry_.birthYear = readAmountOrZero(stdText(textOf(form6::kBirthYearBox)));
-    entry_.birthMonth = readAmountOrZero(stdText(textOf(form6::kBirthMonthBox)));
-    entry_.birthDay = readAmountOrZero(stdText(textOf(form6::kBirthDayBox)));
+    entry_.birthYear = birthYear;
+    entry_.birthMonth = birthMonth;
+    entry_.birthDay = birthDay;
     if (control<QRadioButton>(form6::kShowaOption)->isChecked()) entry_.birthEra = "昭和";
     entry_.status(PersonStatus::ChangeYear) = stdText(textOf(form6::kEraYearBox));
     entry_.status(PersonStatus::ChangeMonth) = stdText(textOf(form6::kChangeMonthBox));

@@ -61,7 +61,10 @@ void Form8::connectKeys() {
 }
 
 void Form8::buildHandInControls() {
-    addText(form8::kMonthBox, 240, 240, 600, 360)->setAlignment(Qt::AlignRight);
+    // The month is the ledger's: shown, never typed over.
+    QLineEdit* month = addText(form8::kMonthBox, 240, 240, 600, 360);
+    month->setAlignment(Qt::AlignRight);
+    month->setReadOnly(true);
     addLabel("Label2", "月分の給与", 900, 270, 1200, 300);
     QLabel* pay = addLabel(form8::kPayLabel, "", 2160, 240, 1800, 360);
     pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

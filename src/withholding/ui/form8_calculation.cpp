@@ -108,9 +108,12 @@ void Form8::enterManually() {
     if (!month) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*month)))
         return reportRefusal(windowTitle(), *refusal);
-    const std::int32_t socialInsurance = amountIn(textOf(form8::kManualInsuranceBox));
-    const std::int32_t tax = amountIn(textOf(form8::kManualTaxBox));
-    const std::int32_t dependants = amountIn(textOf(form8::kManualDependantsBox));
+    // Taken as typed, or refused by the box before anything is written.
+    const std::int32_t socialInsurance =
+        typedNumberOf(form8::kManualInsuranceBox, "社会保険等入力");
+    const std::int32_t tax = typedNumberOf(form8::kManualTaxBox, "源泉所得税入力");
+    const std::int32_t dependants =
+        typedNumberOf(form8::kManualDependantsBox, "扶養家族数", kSigned16Range);
     std::int32_t after = 0;
     try {
         after = payAfterSocialInsurance(pay, socialInsurance);

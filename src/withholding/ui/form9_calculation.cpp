@@ -32,7 +32,7 @@ void Form9::calculate() {
     if (!number) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
         return reportRefusal(kProblemTitle, *refusal);
-    const std::int32_t previousMonthPay = amountIn(textOf(form9::kPreviousPayBox));
+    const std::int32_t previousMonthPay = typedNumberOf(form9::kPreviousPayBox, "前月給与額");
     const BonusInput input{bonus, previousMonthPay, dependantsNumber_,
                            isTicked(form9::kHealthCheck), isTicked(form9::kEmploymentCheck)};
     BonusCalculation figures;
@@ -54,10 +54,12 @@ void Form9::enterManually() {
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
         return reportRefusal(kProblemTitle, *refusal);
     const std::int32_t bonus = amountIn(textOf(form9::kBonusLabel));
-    const std::int32_t socialInsurance = amountIn(textOf(form9::kManualInsuranceBox));
-    const std::int32_t tax = amountIn(textOf(form9::kManualTaxBox));
+    // Taken as typed, or refused by the box before anything is written.
+    const std::int32_t socialInsurance =
+        typedNumberOf(form9::kManualInsuranceBox, "社会保険等入力");
+    const std::int32_t tax = typedNumberOf(form9::kManualTaxBox, "源泉所得税入力");
     const std::int32_t dependants =
-        readSmallNumber(textOf(form9::kManualDependantsBox).toStdString()).value_or(0);
+        typedNumberOf(form9::kManualDependantsBox, "扶養家族数", kSigned16Range);
     std::int32_t after = 0;
     try {
         after = payAfterSocialInsurance(bonus, socialInsurance);

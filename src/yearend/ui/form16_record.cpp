@@ -19,6 +19,9 @@ const char* const kNoPerson =
     "会社と個人が選ばれていないため、配偶者特別控除・住宅取得控除のデータを保存できません。";
 const char* const kNotStored = "配偶者特別控除・住宅取得控除のデータを保存できませんでした。\n";
 const char* const kNotRead = "配偶者特別控除・住宅取得控除のデータを読み込めませんでした。\n";
+// The captions of the typed amounts, which name a box that holds no amount.
+const char* const kPayCaption = "受取った給与賞与の計";
+const char* const kIncomeCaption = "配偶者の所得金額";
 
 }  // namespace
 
@@ -48,28 +51,29 @@ std::optional<std::int32_t> Form16::keyFromBoxes() const {
 
 // The pay less 650,000 yen (none shown for no pay), then the deduction and the save.
 void Form16::incomeFromPay() {
-    const std::int32_t pay = amountOf(kPayBox);
+    const std::int32_t pay = typedNumberOf(kPayBox, kPayCaption);
     showAmount(kPayBox, pay);
     showAmount(kIncomeBox, spouseIncomeFromPay(pay));
     press(kDeductionButton);
 }
 
 void Form16::lookUpDeduction() {
-    const std::int32_t income = amountOf(kIncomeBox);
+    const std::int32_t income = typedNumberOf(kIncomeBox, kIncomeCaption);
     showAmount(kIncomeBox, income);
     showAmount(kDeductionBox, spouseSpecialDeduction(income));
     press(kSaveButton);
 }
 
-// Stores the boxes as they show them: the deduction is not checked against the income.
+// Stores the boxes as they show them: the deduction is not checked against the income. A box
+// that holds no amount is refused by its caption before anything is stored.
 void Form16::save() {
     SpouseHousingRecord record;
     record.spouseReading = textOf(kReadingBox).toStdString();
     record.spouseName = textOf(kNameBox).toStdString();
-    record.spousePay = amountOf(kPayBox);
-    record.spouseIncome = amountOf(kIncomeBox);
-    record.spouseSpecialDeduction = amountOf(kDeductionBox);
-    record.housingLoanCredit = amountOf(kHousingLoanBox);
+    record.spousePay = typedNumberOf(kPayBox, kPayCaption);
+    record.spouseIncome = typedNumberOf(kIncomeBox, kIncomeCaption);
+    record.spouseSpecialDeduction = typedNumberOf(kDeductionBox, "配偶者特別控除の額");
+    record.housingLoanCredit = typedNumberOf(kHousingLoanBox, "住宅所得控除金額の入力");
     showAmount(kHousingLoanBox, record.housingLoanCredit);
     const auto key = keyFromBoxes();
     if (!key) {

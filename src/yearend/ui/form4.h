@@ -39,7 +39,8 @@ class Form4 : public WorkScreen {
     void showLedgerInsurance();
 
     std::optional<std::int32_t> keyFromBoxes() const;
-    std::int32_t amountOf(int box) const;
+    // A typed amount, or a refusal naming the box by its caption.
+    std::int32_t amountOf(int box, const QString& caption) const;
     void showAmount(int box, std::int32_t value);
     InsuranceRecord recordFromBoxes() const;
     void showRecord(const InsuranceRecord& record);

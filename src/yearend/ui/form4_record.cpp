@@ -69,8 +69,8 @@ std::optional<std::int32_t> Form4::keyFromBoxes() const {
     return typedPersonKey(textOf(kCompanyBox).toStdString(), textOf(kPersonBox).toStdString());
 }
 
-std::int32_t Form4::amountOf(int number) const {
-    return readAmountOrZero(textIn(numberedBox(number)).toStdString());
+std::int32_t Form4::amountOf(int number, const QString& caption) const {
+    return typedNumberIn(numberedBox(number), caption);
 }
 
 void Form4::showAmount(int number, std::int32_t value) {
@@ -125,28 +125,33 @@ void Form4::showRecord(const InsuranceRecord& record) {
     showAmount(kDeclaredSocialInsuranceBox, record.declaredSocialInsurance);
 }
 
-// The texts as typed and the typed amounts (0 where a box does not read as an amount).
+// The texts as typed and the typed amounts (an empty box is 0); a box that holds no amount is
+// refused by its name before anything is shown or stored.
 InsuranceRecord Form4::recordFromBoxes() const {
     InsuranceRecord record;
-    auto readLife = [this](const auto& rows, auto& policies, auto& premiums) {
+    auto rowCaption = [](const char* kind, std::size_t index, const char* column) {
+        return QString("%1 %2行目の%3").arg(kind).arg(index + 1).arg(column);
+    };
+    auto readLife = [&](const char* kind, const auto& rows, auto& policies, auto& premiums) {
         for (std::size_t index = 0; index < rows.size(); ++index) {
             for (const auto& [field, number] : kLifeTexts)
                 policies[index].*field = textIn(numberedBox(rows[index].*number)).toStdString();
-            premiums[index] = amountOf(rows[index].amount);
+            premiums[index] = amountOf(rows[index].amount, rowCaption(kind, index, "支払金額"));
         }
     };
-    readLife(kLifeRows, record.lifePolicies, record.lifePremiums);
-    readLife(kPensionRows, record.pensionPolicies, record.pensionPremiums);
+    readLife("生命保険", kLifeRows, record.lifePolicies, record.lifePremiums);
+    readLife("年金保険", kPensionRows, record.pensionPolicies, record.pensionPremiums);
     for (std::size_t index = 0; index < kCasualtyRows.size(); ++index) {
         for (const auto& [field, number] : kCasualtyTexts)
             record.casualtyPolicies[index].*field =
                 textIn(numberedBox(kCasualtyRows[index].*number)).toStdString();
-        record.casualtyPremiums[index] = amountOf(kCasualtyRows[index].premium);
+        record.casualtyPremiums[index] =
+            amountOf(kCasualtyRows[index].premium, rowCaption("損害保険", index, "保険料"));
     }
-    record.longTermPremiums = amountOf(kLongTermBox);
-    record.shortTermPremiums = amountOf(kShortTermBox);
-    record.mutualAidPremiums = amountOf(kMutualAidBox);
-    record.declaredSocialInsurance = amountOf(kDeclaredSocialInsuranceBox);
+    record.longTermPremiums = amountOf(kLongTermBox, "長期保険料");
+    record.shortTermPremiums = amountOf(kShortTermBox, "短期保険料");
+    record.mutualAidPremiums = amountOf(kMutualAidBox, "小規模共済掛金");
+    record.declaredSocialInsurance = amountOf(kDeclaredSocialInsuranceBox, "申告社会保険料等");
     return record;
 }
 

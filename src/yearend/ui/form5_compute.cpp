@@ -24,7 +24,10 @@ const std::string kNotStored = "扶養控除等のデータを保存できませ
 // Every computation rewrites the whole record of the person named by the code boxes in the
 // sheet's working year.
 void Form5::compute(ComputedBy by) {
+    // A typed number that is no number is refused by its box before the sheet or its record
+    // changes.
     const DependantsInput input = inputFromSheet();
+    (void)tableFromSheet();
     DependantsDeduction result;
     try {
         result = computeDependantsDeduction(input);
@@ -60,8 +63,9 @@ DependantsInput Form5::inputFromSheet() const {
         input.matrix.spouseRestored[i] = marked(kGridRows[i].restoreFlag);
     }
     for (std::size_t i = 0; i < kGridRows.size(); ++i)
-        input.matrix.dependantCounts[i] = amountOf(kGridRows[i].typedCount);
-    input.dependantsInAll = amountOf(kDependantsCountBox);
+        input.matrix.dependantCounts[i] = typedNumberOf(
+            kGridRows[i].typedCount, QString(kGridRows[i].heading).remove(' ') + "の人数");
+    input.dependantsInAll = typedNumberOf(kDependantsCountBox, "扶養家族の人数合計");
     return input;
 }
 
@@ -73,7 +77,7 @@ DependantTable Form5::tableFromSheet() const {
         for (const auto& stored : kDependantStoredBoxes)
             table.dependants[i].*stored.field = stdText(textOf(kDependantTableRows[i].*stored.box));
     }
-    table.spouseAnnualIncome = amountOf(kSpouseRow.annualIncome);
+    table.spouseAnnualIncome = typedNumberOf(kSpouseRow.annualIncome, "配偶者の年間所得");
     return table;
 }
 

@@ -90,6 +90,11 @@ TEST_F(PersonSwitch, APersonThatCannotBeLoadedIsReportedAndChangesNoScreen) {
         {"", "2", "会社コードを入力してください"},
         {"x", "2", "会社コードには数字を入力してください"},
         {"9", "1", "会社コード 9 の会社は登録されていません"},
+        // Taken as typed: a fraction or a misplaced separator is no code.
+        {"1", "1.5", "個人コードには数字を入力してください"},
+        {"1", "4番", "個人コードには数字を入力してください"},
+        {"7.5", "1", "会社コードには数字を入力してください"},
+        {"1,2", "1", "会社コードには数字を入力してください"},
     };
     for (const auto& [company, person, prompt] : cases) {
         dialogs->messages.clear();

@@ -67,13 +67,10 @@ TEST_F(LedgerRowEntry, PayBoxesReadAsWholeYen) {
         const char* stored;
     } cases[] = {
         {"250,000", "250,000", "250000"},
-        {"12.5", "12", "12"},
-        {"13.5", "14", "14"},
+        {"２５０，０００", "250,000", "250000"},
         {"-5000", "-5,000", "-5000"},
-        {"abc", "", "0"},
         {"", "", "0"},
         {" ", "", "0"},
-        {"3,000,000,000", "", "0"},
     };
     openLedger(1, 2);
     for (const auto& c : cases) {
@@ -83,6 +80,30 @@ TEST_F(LedgerRowEntry, PayBoxesReadAsWholeYen) {
         ledger().press("Command22");
         EXPECT_EQ(readLines(ledgerPath(1, 2))[0], c.stored) << c.typed;
     }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A pay that is no whole number as typed is refused by its box: the month is not handed on.
+TEST_F(LedgerRowEntry, APayThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    openLedger(1, 2);
+    for (const char* typed : {"12.5", "abc", "30万", "1,2", "3,000,000,000", "2147483648"}) {
+        type(12, typed);
+        dialogs->messages.clear();
+        clearEvents();
+        click("Form2", "Command1");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("1月の給与支給額"))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_TRUE(pressesOn("Form8").empty()) << typed;
+        EXPECT_FALSE(screens::touch("Form8").isVisible()) << typed;
+        EXPECT_EQ(screens::read("Form2", "Text12"), typed);
+    }
+    type(129, "5万");
+    dialogs->messages.clear();
+    click("Form2", "Command18");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("賞与1の給与支給額"));
+    EXPECT_FALSE(screens::touch("Form9").isVisible());
 }
 
 TEST_F(LedgerRowEntry, BonusButtonsHandTheBonusToTheBonusCalculation) {

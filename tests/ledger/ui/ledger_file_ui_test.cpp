@@ -109,7 +109,7 @@ TEST_F(LedgerLoadSave, FeedMakesTheFedScreensHoldTheLedgersPerson) {
 
 TEST_F(LedgerLoadSave, MonthTotalsReadTheComputedBoxesAndTakePayFromTheTable) {
     openKnownLedger();
-    type(31, "abc");     // March's social insurance: not a number, read as 0
+    type(31, "");        // March's social insurance: empty, read as 0
     type(115, "6,000");  // December's tax typed by hand
     type(12, "999");     // January's pay typed without its 計算実行: not taken
     type(114, "3");      // December's dependants

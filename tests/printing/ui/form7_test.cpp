@@ -314,23 +314,28 @@ TEST_F(Form7Test, TheShiftBoxesStartAtZeroAndABadOnePrintsNothing) {
     EXPECT_EQ(shown(kShiftRightBox), "0");
     EXPECT_EQ(shown(kShiftDownBox), "0");
     screens::write(kForm, kShiftRightBox, "3");
-    screens::write(kForm, kShiftDownBox, "2.5");
+    screens::write(kForm, kShiftDownBox, "２");
     test::click(kForm, kStatementDataPrintButton);
     EXPECT_EQ(data().statementDataShiftRight, 3);
     EXPECT_EQ(data().statementDataShiftDown, 2);
 
-    screens::write(kForm, kShiftDownBox, "下へ");
-    test::click(kForm, kStatementPrintButton);
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_TRUE(dialogs->messages[0].prompt.contains("下方へ"));
-    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収票の印刷");
-    EXPECT_EQ(printing.documents().size(), 1u);
+    // Words, a fraction or a misplaced separator are refused by the box, never read otherwise.
+    for (const char* typed : {"下へ", "2.5", "1,2"}) {
+        dialogs->messages.clear();
+        screens::write(kForm, kShiftDownBox, typed);
+        test::click(kForm, kStatementPrintButton);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.contains("下方へ")) << typed;
+        EXPECT_EQ(dialogs->messages[0].title, "源泉徴収票の印刷");
+        EXPECT_EQ(printing.documents().size(), 1u) << typed;
+    }
     // A number that would move the data off the paper is refused the same way.
     screens::write(kForm, kShiftDownBox, "0");
     screens::write(kForm, kShiftRightBox, "40");
+    dialogs->messages.clear();
     test::click(kForm, kStatementDataPrintButton);
-    ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_TRUE(dialogs->messages[1].prompt.contains("右側へ"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].prompt.contains("右側へ"));
     EXPECT_EQ(printing.documents().size(), 1u);
 
     test::click(kForm, kShiftClearButton);

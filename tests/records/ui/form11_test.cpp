@@ -200,13 +200,16 @@ TEST_F(Form11Test, TheCodeBoxNamesTheCompany) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// A code is taken as typed: words, a fraction or a misplaced separator are no code, never 999.
 TEST_F(Form11Test, CodesNoListWouldShowAreRefused) {
-    for (const QString box : {"0", "-5", "1000", "12345678901"}) {
+    for (const QString box : {"0", "-5", "1000", "12345678901", "12番", "7.5", "1,2", "1,234"}) {
         Screen& screen = open();
         type(screen, box, "山田商事", "", "");
         test::click("Form11", "Command4");
         ASSERT_EQ(dialogs->messages.size(), 1u) << box.toStdString();
         EXPECT_EQ(dialogs->messages.back().title, "会社登録");
+        EXPECT_TRUE(dialogs->messages.back().prompt.startsWith("会社コード"))
+            << dialogs->messages.back().prompt.toStdString();
         dialogs->messages.clear();
     }
     EXPECT_FALSE(exists(companyFolder()));
@@ -264,6 +267,8 @@ TEST_F(Form11Test, AFailedLoadEmptiesTheFieldsSaysWhyAndLeavesLaterLoadsWorking)
         {"4", "会社コード 4 の会社は登録されていません"},
         {"", "会社コードを入力してください"},
         {"x", "会社コードには数字を入力してください"},
+        {"7.5", "会社コードには数字を入力してください"},
+        {"1,2", "会社コードには数字を入力してください"},
         {"6", "記録が途中で終わっています。\nc:\\年末調整\\年調法人名\\6.txt"},
         {"7",
          "数字であるはずのところに数字でないものがあります。\n"

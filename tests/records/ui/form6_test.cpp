@@ -227,9 +227,9 @@ TEST_F(Form6Test, AnEmptyPersonCodeOffersTheFreeCodeAndWritesNothing) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(Form6Test, TypedTextsAreStoredAsTypedAndBadBirthNumbersAsZero) {
+TEST_F(Form6Test, TypedTextsAreStoredAsTypedAndAnEmptyBirthNumberAsZero) {
     type("Text5", "1");
-    type("Text9", "S45");
+    type("Text9", "");
     type("Text10", "");
     type("Text11", "12");
     type("Text16", "部長");
@@ -238,6 +238,50 @@ TEST_F(Form6Test, TypedTextsAreStoredAsTypedAndBadBirthNumbersAsZero) {
     EXPECT_EQ(std::vector(lines.begin() + 4, lines.begin() + 9),
               (std::vector<std::string>{quoted("昭和"), "0", "0", "12", quoted("部長")}));
     EXPECT_EQ(lines[22], quoted("17"));  // the proposed year, though neither 就職 nor 退職
+}
+
+// A birth date or person code is taken as typed or refused by its box, and nothing is written.
+TEST_F(Form6Test, ABirthDateOrCodeThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text9", "昭和50", "生年月日の年"}, {"Text9", "S45", "生年月日の年"},
+        {"Text9", "100", "生年月日の年"},    {"Text10", "-5", "生年月日の月"},
+        {"Text10", "13", "生年月日の月"},    {"Text11", "32", "生年月日の日"},
+        {"Text11", "1.5", "生年月日の日"},   {"Text5", "4番", "個人コード"},
+        {"Text5", "7.5", "個人コード"},      {"Text5", "1,2", "個人コード"},
+    };
+    for (const Case& c : cases) {
+        type("Text5", "1");
+        type("Text7", "名");
+        type(c.box, c.typed);
+        dialogs->messages.clear();
+        const int beeps = dialogs->beeps;
+        click("Command3");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(c.caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_EQ(dialogs->beeps, beeps) << c.typed;
+        EXPECT_EQ(personFileCount(), 0u) << c.typed;
+        EXPECT_EQ(text(c.box), c.typed);
+        EXPECT_EQ(text("Text7"), "名");
+        type(c.box, "");
+    }
+}
+
+TEST_F(Form6Test, APersonCodeThatIsNoNumberAsTypedLoadsNobodyAndSaysSo) {
+    test::writePerson(1, 8, "八");
+    for (const char* typed : {"7.5", "8番"}) {
+        dialogs->messages.clear();
+        type("Text5", typed);
+        click("Command4");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("個人コード")) << typed;
+        EXPECT_NE(text("Text7"), "八") << typed;
+    }
 }
 
 TEST_F(Form6Test, AStoreThatCannotHoldATextReportsItAndWritesNothing) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "common/paths.h"
 #include "platform/file_system.h"
@@ -254,6 +255,54 @@ TEST_F(Form8Test, ManualEntryBeyondThirtyTwoBitsIsRefused) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(ledgerWritesAndPresses().isEmpty());
     EXPECT_EQ(form.textOf("Text1"), "2,000,000,000");
+}
+
+// The month is the ledger's: typed over, January's pay would go into December's records.
+TEST_F(Form8Test, TheMonthBoxShowsTheMonthAndTakesNoTyping) {
+    Screen& form = handIn(1, "100,000");
+    auto* month = form.control<QLineEdit>("Text3");
+    for (const char* typed : {"12", "1,2"}) {
+        month->selectAll();
+        QTest::keyClicks(month, typed);
+        EXPECT_EQ(form.textOf("Text3"), "1") << typed;
+    }
+    click("Form8", "Command1");
+    EXPECT_EQ(rowOf(1)[0], "100,000");
+    EXPECT_EQ(rowOf(12)[0], "");
+    EXPECT_TRUE(exists(recordPath(1)));
+    EXPECT_FALSE(exists(recordPath(12)));
+}
+
+// A manual value is taken as typed or refused by its box, before the screen writes anything.
+TEST_F(Form8Test, AManualValueThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text1", "60000円", "社会保険等入力"},
+        {"Text1", "1,2", "社会保険等入力"},
+        {"Text1", "4.5", "社会保険等入力"},
+        {"Text2", "35万", "源泉所得税入力"},
+        {"Text2", "2147483648", "源泉所得税入力"},
+        {"Text7", "12番", "扶養家族数"},
+        {"Text7", "7.5", "扶養家族数"},
+        {"Text7", "40000", "扶養家族数"},
+    };
+    for (const Case& c : cases) {
+        Screen& form = handIn(1, "300,000");
+        form.setTextOf(c.box, c.typed);
+        dialogs->messages.clear();
+        click("Form8", "Command2");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(c.caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_TRUE(form.isVisible()) << c.typed;
+        EXPECT_TRUE(ledgerWritesAndPresses().isEmpty()) << c.typed;
+        EXPECT_EQ(form.textOf(c.box), c.typed);
+    }
+    EXPECT_EQ(rowOf(1), (QStringList{"", "", "", "", "", ""}));
 }
 
 TEST_F(Form8Test, DependantsStepperAndClear) {

@@ -121,6 +121,35 @@ TEST_F(Form9Test, ManualEntryOfEmptyBoxesBlanksTheRowAndTooMuchInsuranceGoesNega
     EXPECT_EQ(rowOf(1)[2], "-11,345");
 }
 
+// What the clerk types is taken as typed or refused by its box, before anything is written.
+TEST_F(Form9Test, ATypedValueThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* button;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text8", "60000円", "Command4", "社会保険等入力"},
+        {"Text2", "2147483648", "Command4", "源泉所得税入力"},
+        {"Text2", "1,2", "Command4", "源泉所得税入力"},
+        {"Text7", "7.5", "Command4", "扶養家族数"},
+        {"Text1", "30万", "Command1", "前月給与額"},
+    };
+    for (const Case& c : cases) {
+        Screen& form = handIn(1, "500,000");
+        form.setTextOf(c.box, c.typed);
+        dialogs->messages.clear();
+        click("Form9", c.button);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(c.caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_TRUE(form.isVisible()) << c.typed;
+        EXPECT_TRUE(ledgerUntouched()) << c.typed;
+        EXPECT_EQ(form.textOf(c.box), c.typed);
+    }
+}
+
 TEST_F(Form9Test, ABonusNumberThatIsNotOneToThreeIsExplained) {
     for (const char* button : {"Command1", "Command4"}) {
         Screen& form = handIn(1, "500,000");

@@ -42,7 +42,7 @@ TEST_F(SpouseHousingScreen, TheDeductionIsLookedUpFromTheIncomeAndStored) {
         {"380,000", ""},        {"380,001", "380,000"}, {"399,999", "380,000"},
         {"400,000", "360,000"}, {"449,999", "360,000"}, {"450,000", "310,000"},
         {"749,999", "60,000"},  {"750,000", "30,000"},  {"759,999", "30,000"},
-        {"760,000", ""},        {"-150000", ""},        {"abc", ""},
+        {"760,000", ""},        {"-150000", ""},
     };
     open(1, 2);
     for (const auto& [income, deduction] : cases) {
@@ -54,8 +54,37 @@ TEST_F(SpouseHousingScreen, TheDeductionIsLookedUpFromTheIncomeAndStored) {
         EXPECT_EQ(record->spouseSpecialDeduction, readAmountOrZero(std::string(deduction)))
             << income;
     }
-    EXPECT_EQ(box("Text2"), "");  // "abc" read as 0
+    EXPECT_EQ(box("Text2"), "-150,000");
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// An amount that is no number as typed is refused by its box before anything is stored.
+TEST_F(SpouseHousingScreen, AnAmountThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* button;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text2", "35万", "Command1", "配偶者の所得金額"},
+        {"Text2", "1,2", "Command1", "配偶者の所得金額"},
+        {"Text4", "100万円", "Command7", "受取った給与賞与の計"},
+        {"Text4", "2147483648", "Command7", "受取った給与賞与の計"},
+        {"Text1", "7.5", "Command3", "住宅所得控除金額の入力"},
+        {"Text3", "abc", "Command3", "配偶者特別控除の額"},
+    };
+    for (const Case& c : cases) {
+        open(1, 2);
+        type(c.box, c.typed);
+        dialogs->messages.clear();
+        click("Form16", c.button);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(c.caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_EQ(box(c.box), c.typed);
+        EXPECT_FALSE(stored().has_value()) << c.typed;
+    }
 }
 
 TEST_F(SpouseHousingScreen, TheIncomeIsThePayLess650000) {

@@ -1,6 +1,7 @@
 // The insurance screen: its computation through the boxes, its record, its load and clear, and
 // the social insurance taken from the ledger.
 #include <QLineEdit>
+#include <tuple>
 
 #include "insurance_screen_test.h"
 #include "yearend/insurance_file.h"
@@ -109,10 +110,10 @@ TEST_F(InsuranceScreen, DeductionsFollowTheBandsThroughTheBoxes) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(InsuranceScreen, TypedAmountsAreReadLenientlyAndShownAgainWithSeparators) {
+TEST_F(InsuranceScreen, TypedAmountsAreReadAsTypedAndShownAgainWithSeparators) {
     open(1, 2);
     type(14, "12,345");
-    type(21, "abc");  // not a number: 0
+    type(21, "\u3000");  // blank: 0
     type(28, "12345");
     type(64, "30,000");  // policy premiums are stored only
     type(72, "9000");
@@ -123,7 +124,7 @@ TEST_F(InsuranceScreen, TypedAmountsAreReadLenientlyAndShownAgainWithSeparators)
     click("Form4", "Command1");
     EXPECT_EQ(box(30), "24,690");
     EXPECT_EQ(box(28), "12345");  // the policy premiums are not rewritten
-    EXPECT_EQ(box(21), "abc");
+    EXPECT_EQ(box(21), "\u3000");
     EXPECT_EQ(box(74), "12,000");
     EXPECT_EQ(box(76), "");
     EXPECT_EQ(box(80), "11,000");
@@ -134,6 +135,26 @@ TEST_F(InsuranceScreen, TypedAmountsAreReadLenientlyAndShownAgainWithSeparators)
     EXPECT_EQ(record->lifePremiums, (std::array<std::int32_t, 3>{12'345, 0, 12'345}));
     EXPECT_EQ(record->casualtyPremiums, (std::array<std::int32_t, 2>{30'000, 9'000}));
     EXPECT_EQ(record->casualtyDeduction, 11'000);  // from the typed long-term premiums only
+}
+
+// An amount that is no number as typed is refused by its box: nothing is shown or stored.
+TEST_F(InsuranceScreen, AnAmountThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {14, "60000円", "生命保険 1行目の支払金額"}, {44, "1,2", "年金保険 2行目の支払金額"},
+        {72, "3万", "損害保険 2行目の保険料"},       {74, "7.5", "長期保険料"},
+        {83, "2147483648", "申告社会保険料等"},      {84, "１２番", "小規模共済掛金"},
+    };
+    for (const auto& [number, typed, caption] : cases) {
+        open(1, 2);
+        type(number, typed);
+        dialogs->messages.clear();
+        click("Form4", "Command1");
+        ASSERT_EQ(dialogs->messages.size(), 1u) << typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_EQ(box(number), typed);
+        EXPECT_FALSE(stored().has_value()) << typed;
+    }
 }
 
 TEST_F(InsuranceScreen, ComputedRecordLoadsBackIntoTheSameBoxes) {

@@ -1,6 +1,7 @@
 // 計算実行: what the sheet shows and what the record stores.
 #include <QApplication>
 #include <QTest>
+#include <tuple>
 
 #include "dependants_sheet_fixture.h"
 #include "ledger/ui/form2_controls.h"
@@ -148,6 +149,28 @@ TEST_F(DependantsComputation, TheRecordKeepsTheTableAndTheTypedSpouseIncome) {
     EXPECT_EQ(lines[73 - 1], "850000");
     EXPECT_EQ(lines[74 - 1], "0");
     EXPECT_EQ(lines[92 - 1], "\"予備12\"");
+}
+
+// A typed count or the spouse's income is taken as typed or refused by its box, and nothing is
+// stored.
+TEST_F(DependantsComputation, ATypedNumberThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {gridRow(ConditionRow::SpecificDependant).typedCount, "1.5", "特定扶養家族の人数"},
+        {gridRow(ConditionRow::ElderlyDependant).typedCount, "2人", "老人扶養の人数"},
+        {kDependantsCountBox, "1,2", "扶養家族の人数合計"},
+        {kSpouseRow.annualIncome, "35万", "配偶者の年間所得"},
+    };
+    for (const auto& [box, typed, caption] : cases) {
+        type(box, typed);
+        dialogs->messages.clear();
+        click(kComputeButton);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << typed;
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(caption))
+            << dialogs->messages[0].prompt.toStdString();
+        EXPECT_EQ(text(box), typed);
+        EXPECT_FALSE(stored()) << typed;
+        type(box, "");
+    }
 }
 
 // The person marked 特別障害者 and two 障害者 typed with no dependants counted: 3 > 1.

@@ -6,6 +6,7 @@
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
 
 namespace nencho {
 
@@ -22,7 +23,10 @@ constexpr LedgerColumn kCopyOrder[] = {LedgerColumn::Pay, LedgerColumn::SocialIn
 
 void Form2::connectCopies() {
     for (int month = kFirstMonthRow; month < kLastMonthRow; ++month)
-        onPress(copyButton(month), [this, month] { copyForward(month); });
+        // The copy saves twice: what its saves could not do is told once, under the ledger's title.
+        onPress(copyButton(month), [this, month] {
+            runReported(windowTitle(), [this, month] { copyForward(month); });
+        });
 }
 
 bool Form2::isLedgerPerson(const std::optional<LedgerOwner>& owner, const QString& title) {

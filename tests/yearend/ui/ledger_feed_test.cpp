@@ -59,7 +59,7 @@ TEST_F(LedgerFeed, AnInsuranceRecordThatCannotBeStoredIsToldOnceAndTheLedgerIsSt
 
     screens::press("Form2", "Command22");
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
     EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("保険等のデータを保存できませんでした。"));
     EXPECT_EQ(readBytes(yearFile(1, 2, YearFileKind::Insurance)), before);
     EXPECT_TRUE(exists(yearFile(1, 2, YearFileKind::Ledger)));
@@ -74,7 +74,7 @@ TEST_F(LedgerFeed, FailuresOfTheLedgerAndTheInsuranceRecordShareOneMessage) {
     EXPECT_TRUE(prompt.startsWith("源泉徴収簿を保存できませんでした。")) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains("フォルダが見つかりません。\nc:\\年末調整\\H16年末調整\\1021.txt"))
         << prompt.toStdString();
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
 }
 
 }  // namespace

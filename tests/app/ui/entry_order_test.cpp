@@ -317,5 +317,35 @@ TEST_F(EntryOrder, ThePrintScreenFollowsTheYearEndRun) {
         EXPECT_EQ(printed[i].texts, printed[0].texts) << i;
 }
 
+// １３年 chosen by mistake with the screens open, and １７年 again: February and the year-end go
+// into H17 as when no other year was chosen, and H13 gets nothing of the person.
+TEST_F(EntryOrder, AnEarlierYearChosenAndLeftAgainLeavesTheWorkInTheYearShown) {
+    const auto outcomes = run(
+        1,
+        [&] {
+            addPerson(1, "甲");
+            takeUp(1);
+            enterMonth(1, "250000", "optFu0");
+            enterMonth(2, "250000", "optFu0");
+            adjust();
+        },
+        [&] {
+            addPerson(1, "甲");
+            takeUp(1);
+            enterMonth(1, "250000", "optFu0");
+            click(form1::kInsuranceButton);
+            click(form1::kYearEndButton);
+            click(form1::kYear13Option);
+            click(form1::kYear17Option);
+            enterMonth(2, "250000", "optFu0");
+            adjust();
+        });
+    expectAlike(outcomes);
+    EXPECT_EQ(outcomes[0].pay, "500,000");
+    EXPECT_EQ(menu().textOf(form1::kYearLabel), "平成 17 年分");
+    for (YearFileKind kind : {YearFileKind::Ledger, YearFileKind::AdjustmentResult})
+        EXPECT_FALSE(exists(*yearFilePath("H13", *personKey(1, 1), kind)));
+}
+
 }  // namespace
 }  // namespace nencho::test

@@ -37,7 +37,9 @@ using ClerkPrintouts = MainMenuTest;
 // A person registered anew has the ten-zero spouse and housing record; the clerk saves only a
 // housing-loan credit over it, and the declaration prints no spouse's reading or name.
 TEST_F(ClerkPrintouts, AHousingCreditSavedOverTheNewPersonsRecordPrintsNoSpouse) {
-    writeCompany(1, "一社");
+    // A whole company record: a printout reads every record it prints from afresh.
+    ensureDataTree("H17");
+    companyFileWriter(fixtureCompany(1)).save(companyFilePath(1));
     menu();
     choose(form1::kCompanyList, 0);
     click(form1::kPersonScreenButton);

@@ -144,6 +144,14 @@ TEST_F(OneMessagePerPress, ADamagedLedgerIsToldOnceForOneChoiceOfThePerson) {
     test::click(form2::kForm, form2::kLoadButton);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, "データ呼出");
+
+    // With the print screen open, which reads the ledger too: still one message for the choice.
+    click(form1::kPrintButton);
+    dialogs->messages.clear();
+    typeCodes("1", "1");
+    click(form1::kPersonLoadButton);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
 }
 
 }  // namespace

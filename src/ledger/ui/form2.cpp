@@ -54,7 +54,7 @@ Form2::Form2() : WorkScreen(kForm, kYearBox) {
     buildOtherControls();
     setFocusOrder();
 
-    onPress(kLoadButton, [this] { load(); });
+    onPress(kLoadButton, [this] { loadReported(); });
     onPress(kSaveButton, [this] { save(); });
     onPress(kMonthTotalsButton, [this] { monthTotals(); });
     onPress(kBonusTotalsButton, [this] { bonusTotals(); });

@@ -48,6 +48,7 @@ class Form2 : public WorkScreen {
     LedgerSheet& sheet();
 
     // Load and save (form2_file.cpp).
+    void loadReported();
     void load();
     void save();
     void saveLedger();

@@ -24,7 +24,10 @@ constexpr LedgerColumn kCopyOrder[] = {LedgerColumn::Pay, LedgerColumn::SocialIn
 
 void Form2::connectCopies() {
     for (int month = kFirstMonthRow; month < kLastMonthRow; ++month)
-        onPress(copyButton(month), [this, month] { copyForward(month); });
+        // The copy saves twice: what its saves could not do is told once, under the ledger's title.
+        onPress(copyButton(month), [this, month] {
+            runReported(windowTitle(), [this, month] { copyForward(month); });
+        });
 }
 
 bool Form2::isLedgerPerson(const std::optional<LedgerOwner>& owner, const QString& title) {

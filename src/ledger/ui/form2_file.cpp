@@ -6,7 +6,6 @@
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/record_error.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
@@ -17,7 +16,9 @@ using namespace form2;
 
 namespace {
 
-const QString kSaveFailureTitle = QStringLiteral("メモリー不足により登録不可");
+// A save is pressed by the work that wrote a row (a calculation, a copy, the deletion), whose own
+// title its failures are told under; pressed alone, the save is the ledger's.
+const QString kSaveFailureTitle = QStringLiteral("源泉徴収簿");
 const QString kLoadFailureTitle = QStringLiteral("データ呼出");
 const PieceWords kNotSaved{.notDone = QStringLiteral("源泉徴収簿を保存できませんでした。"),
                            .done = QStringLiteral("源泉徴収簿は保存しました。")};
@@ -26,6 +27,12 @@ const PieceWords kNotSaved{.notDone = QStringLiteral("源泉徴収簿を保存�
 
 LedgerSheet& Form2::sheet() {
     return table_.sheet(owner_.value());
+}
+
+// The load pressed by itself tells a damaged record under its own title; pressed by the choice of
+// a person, which loads the ledger more than once, it is told once under that choice's title.
+void Form2::loadReported() {
+    runReported(kLoadFailureTitle, [this] { load(); });
 }
 
 // Shows the ledger of the person in the code boxes. A person without a ledger of the working
@@ -66,7 +73,7 @@ void Form2::load() {
     }
     // A damaged file is said so, over the emptied grid; it stays as it is until the next save
     // replaces it.
-    if (damage) showMessage(*damage, kLoadFailureTitle, MessageIcon::Exclamation);
+    if (damage) reportFailure(*damage);
     feedLoadedTotals();
 }
 
@@ -110,8 +117,7 @@ void Form2::save() {
 void Form2::saveLedger() {
     if (!owner_) {
         ++saveTally_.failed;
-        showMessage("会社と個人が選ばれていないため、源泉徴収簿を保存できません。",
-                    kSaveFailureTitle, MessageIcon::Exclamation);
+        reportFailure("会社と個人が選ばれていないため、源泉徴収簿を保存できません。");
         return;
     }
     const PayDateTexts payDates = payDatesFromBoxes();

@@ -5,6 +5,7 @@
 #include "platform/ui/action_guard.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/program.h"
+#include "platform/ui/reported_action.h"
 #include "printing/ui/form7_controls.h"
 
 namespace nencho {
@@ -24,7 +25,7 @@ Form7::Form7() : WorkScreen(kForm, kYearBox) {
     onPress(kWithSpouseButton, [this] { spouseStep(true); });
     onPress(kWithoutSpouseButton, [this] { spouseStep(false); });
     onPress(kClearButton, [this] { clearScreen(); });
-    onPress(kLoadButton, [this] { load(); });
+    onPress(kLoadButton, [this] { runReported("データ呼出", [this] { load(); }); });
     onPress(kNotesButton, [this] { loadNotes(); });
     onPress(kShiftClearButton, [this] {
         setTextOf(kShiftRightBox, {});

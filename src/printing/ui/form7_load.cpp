@@ -4,6 +4,7 @@
 #include "common/keys.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
 #include "printing/print_data_load.h"
 #include "printing/ui/form7.h"
 #include "printing/ui/form7_controls.h"
@@ -57,14 +58,15 @@ void Form7::load() {
     setTextOf(kNameBox, QString::fromStdString(data_.personName));
     press(kDisplayButton);
     showNotes();
+    // Told under データ呼出 when pressed by itself, or with the rest of the action that pressed it
+    // (the choice of a person), once.
     if (!outcome.loaded) {
-        showMessage(QString::fromStdString(outcome.refusal), "データ呼出",
-                    MessageIcon::Exclamation);
+        reportFailure(QString::fromStdString(outcome.refusal));
     } else if (!outcome.damagedRecords.empty()) {
         QString text = "次の記録を読めませんでした。印刷する前に確かめてください。";
         for (const std::string& record : outcome.damagedRecords)
             text += "\n" + QString::fromStdString(record);
-        showMessage(text, "データ呼出", MessageIcon::Exclamation);
+        reportFailure(text);
     }
 }
 

@@ -122,7 +122,11 @@ void Form8::enterManually() {
     }
 
     hide();
-    writeBackMonthRow(*month, {pay, socialInsurance, after, dependants, tax});
+    // The row is saved twice, as a computed month is: what the saves or the records they feed
+    // could not do is told once, under this screen's title.
+    runReported(windowTitle(), [&] {
+        writeBackMonthRow(*month, {pay, socialInsurance, after, dependants, tax});
+    });
     for (const char* box :
          {form8::kManualInsuranceBox, form8::kManualTaxBox, form8::kManualDependantsBox})
         setTextOf(box, "");

@@ -44,8 +44,11 @@ void Form9::calculate() {
 
     setTextOf(form9::kPreviousPayBox, QString::fromStdString(formatAmount(previousMonthPay)));
     hide();
-    writeBackBonusRow(*number, {bonus, figures.socialInsurance, figures.afterSocialInsurance,
-                                dependantsNumber_, figures.tax});
+    // What the save or the records it feeds could not do is told under this screen's title.
+    runReported(windowTitle(), [&] {
+        writeBackBonusRow(*number, {bonus, figures.socialInsurance, figures.afterSocialInsurance,
+                                    dependantsNumber_, figures.tax});
+    });
 }
 
 void Form9::enterManually() {
@@ -69,7 +72,9 @@ void Form9::enterManually() {
 
     hide();
     // The typed boxes keep their text; the ledger's next bonus button empties them.
-    writeBackBonusRow(*number, {bonus, socialInsurance, after, dependants, tax});
+    runReported(windowTitle(), [&] {
+        writeBackBonusRow(*number, {bonus, socialInsurance, after, dependants, tax});
+    });
 }
 
 std::optional<int> Form9::checkedBonusNumber(const QString& box) {

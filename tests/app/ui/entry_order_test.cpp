@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "app/ui/form1_controls.h"
+#include "app/ui/screen_catalog.h"
 #include "common/paths.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ui/form2_controls.h"
@@ -60,6 +61,14 @@ class EntryOrder : public MainMenuTest {
     // The ledger as the clerk has it on the screen, opened from the menu when it is not.
     void showLedger() {
         if (!screens::touch(form2::kForm).isVisible()) click(form1::kLedgerButton);
+    }
+
+    // The program ended and started again on the same data folder: every screen anew.
+    void restartProgram() {
+        ScreenRegistry::instance().unloadAll();
+        registerScreens();
+        menuShown_ = false;
+        menu();
     }
 
     // The main menu's way to a person: the codes, then 個人名.
@@ -201,8 +210,8 @@ TEST_F(EntryOrder, APersonsOwnStatusCountsWhereverTheClerkGoesNext) {
 }
 
 // The monthly screen's dependants option and the bonus screen's previous month's pay start from
-// the person's own ledger when the person changes, never from the person before; for one person
-// they stay as last chosen.
+// the person's own ledger when the person changes (the first person after a start too), never
+// from the person before; for one person they stay as last chosen.
 TEST_F(EntryOrder, ThePersonBeforeLeavesNoDependantsCountOrPreviousPayBehind) {
     const auto outcomes = run(
         2,
@@ -222,6 +231,16 @@ TEST_F(EntryOrder, ThePersonBeforeLeavesNoDependantsCountOrPreviousPayBehind) {
             takeUp(1);
             enterMonth(5, "300000", "optFu3");
             enterBonus(1, "6", "500000", "300,000");
+            takeUp(2);
+            enterMonth(6, "250000");
+            enterBonus(1, "6", "400000");
+            adjust();
+        },
+        [&] {  // a start between May and June, June's month and bonus taken as offered
+            addPerson(2, "乙");
+            takeUp(2);
+            enterMonth(5, "250000", "optFu1");
+            restartProgram();
             takeUp(2);
             enterMonth(6, "250000");
             enterBonus(1, "6", "400000");
@@ -315,6 +334,36 @@ TEST_F(EntryOrder, ThePrintScreenFollowsTheYearEndRun) {
     EXPECT_EQ(printed[1].payInAll, printed[0].payInAll);
     for (std::size_t i = 1; i < printed.size(); ++i)
         EXPECT_EQ(printed[i].texts, printed[0].texts) << i;
+}
+
+// １３年 chosen by mistake with the screens open, and １７年 again: February and the year-end go
+// into H17 as when no other year was chosen, and H13 gets nothing of the person.
+TEST_F(EntryOrder, AnEarlierYearChosenAndLeftAgainLeavesTheWorkInTheYearShown) {
+    const auto outcomes = run(
+        1,
+        [&] {
+            addPerson(1, "甲");
+            takeUp(1);
+            enterMonth(1, "250000", "optFu0");
+            enterMonth(2, "250000", "optFu0");
+            adjust();
+        },
+        [&] {
+            addPerson(1, "甲");
+            takeUp(1);
+            enterMonth(1, "250000", "optFu0");
+            click(form1::kInsuranceButton);
+            click(form1::kYearEndButton);
+            click(form1::kYear13Option);
+            click(form1::kYear17Option);
+            enterMonth(2, "250000", "optFu0");
+            adjust();
+        });
+    expectAlike(outcomes);
+    EXPECT_EQ(outcomes[0].pay, "500,000");
+    EXPECT_EQ(menu().textOf(form1::kYearLabel), "平成 17 年分");
+    for (YearFileKind kind : {YearFileKind::Ledger, YearFileKind::AdjustmentResult})
+        EXPECT_FALSE(exists(*yearFilePath("H13", *personKey(1, 1), kind)));
 }
 
 }  // namespace

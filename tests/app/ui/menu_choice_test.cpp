@@ -210,13 +210,21 @@ TEST_F(MenuChoice, ACodeTypedIsLoadedByEnterAndACompanyBringsItsOwnPersonList) {
 
 TEST_F(MenuChoice, AllPersonsAreThoseOfTheCompanyShownHoweverItWasLoaded) {
     registerPerson(2, 4, "伊藤四郎");
-    chooseYamada();
-    typeAndEnter("Text161", "2");
-    click("Command25");  // 個人名全員表示
-    EXPECT_EQ(rows("List2"), (QStringList{"01 : 鈴木花子", "02 : 高橋二郎", "04 : 伊藤四郎"}));
-    EXPECT_EQ(menu().textOf("Text161"), "2");
-    EXPECT_EQ(menu().textOf("Command12"), "二社");
-    EXPECT_TRUE(dialogs->messages.empty());
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "2 and 法人名" : "2 and Enter");
+        chooseYamada();
+        if (byButton) {
+            menu().setTextOf("Text161", "2");
+            click("Command12");  // 法人名
+        } else {
+            typeAndEnter("Text161", "2");
+        }
+        click("Command25");  // 個人名全員表示
+        EXPECT_EQ(rows("List2"), (QStringList{"01 : 鈴木花子", "02 : 高橋二郎", "04 : 伊藤四郎"}));
+        EXPECT_EQ(menu().textOf("Text161"), "2");
+        EXPECT_EQ(menu().textOf("Command12"), "二社");
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 TEST_F(MenuChoice, PersonRegistrationWithTheCompanyClearedSaysSoAndWritesNothing) {

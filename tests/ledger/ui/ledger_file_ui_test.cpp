@@ -211,7 +211,7 @@ TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {
     type(11, "a\"b");  // a quote cannot be stored in a text field
     ledger().press("Command22");
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
     EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 
@@ -222,7 +222,7 @@ TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {
     clearEvents();
     ledger().press("Command22");
     ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_EQ(dialogs->messages[1].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[1].title, "源泉徴収簿");
     const auto presses = eventsOf(Kind::Press);
     EXPECT_NE(std::find(presses.begin(), presses.end(), "Form4.Command1"), presses.end());
     EXPECT_FALSE(exists(ledgerPath(1, 2, "H99")));

@@ -179,7 +179,7 @@ TEST_F(SaveCutShort, AMonthlyCalculationIsAllOldOrAllNewAfterAStart) {
 }
 
 TEST_F(SaveCutShort, AFailedWriteInASaveThatChangesItsFeedPutsItAllBackAndSaysSoOnce) {
-    expectFailuresToPutAllBack([this] { saveChangingItsFeed(); }, "メモリー不足により登録不可");
+    expectFailuresToPutAllBack([this] { saveChangingItsFeed(); }, "源泉徴収簿");
 }
 
 TEST_F(SaveCutShort, AFailedWriteInAMonthlyCalculationPutsItAllBackAndSaysSoOnce) {

@@ -271,7 +271,7 @@ TEST_F(DependantsComputation, AFailurePressedByTheLedgerSaveIsToldWithTheSave) {
     openLedgerOf("1", "2", "H99");  // no folder for the year
     screens::press("Form2", form2::kSaveButton);
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
     // The dependants record is written inside the save's piece of work, which tells its failure.
     EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("源泉徴収簿を保存できませんでした。"))
         << dialogs->messages[0].prompt.toStdString();

@@ -63,7 +63,7 @@ TEST_F(LedgerFeed, AnInsuranceRecordThatCannotBeStoredIsToldOnceAndNothingOfTheS
 
     screens::press("Form2", "Command22");
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
     const QString told = dialogs->messages[0].prompt;
     EXPECT_TRUE(told.startsWith("源泉徴収簿を保存できませんでした。")) << told.toStdString();
     EXPECT_TRUE(told.contains("保険等のデータを保存できませんでした。")) << told.toStdString();
@@ -80,7 +80,7 @@ TEST_F(LedgerFeed, FailuresOfTheLedgerAndTheInsuranceRecordShareOneMessage) {
     EXPECT_TRUE(prompt.startsWith("源泉徴収簿を保存できませんでした。")) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains("フォルダが見つかりません。\nc:\\年末調整\\H16年末調整\\1021.txt"))
         << prompt.toStdString();
-    EXPECT_EQ(dialogs->messages[0].title, "メモリー不足により登録不可");
+    EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
 }
 
 }  // namespace

@@ -37,8 +37,6 @@ void runReported(const QString& title, const std::function<void()>& action) {
     if (outermost) {
         actions.outermostTitle = title;
         actions.failures.clear();
-        // A fault of the program from here to the action's end is shown under the work's title.
-        titleFault(title);
     }
     ++actions.depth;
     try {
@@ -47,7 +45,11 @@ void runReported(const QString& title, const std::function<void()>& action) {
         reportFailure(QString::fromUtf8(failure.what()));
     } catch (...) {
         --actions.depth;
-        if (outermost) actions.failures.clear();
+        if (outermost) {
+            actions.failures.clear();
+            // A fault of the program leaving the work is shown under the work's title.
+            titleFault(title);
+        }
         throw;
     }
     // What the action wrote stands on the disk before the user reads of its end; a folder that

@@ -10,7 +10,7 @@
 namespace nencho {
 
 // Runs the action; a Failure it throws is reported and ends it. Other exceptions pass on: a fault
-// from here to the end of the guarded action is shown under the outermost reported action's title.
+// leaving the outermost reported action is shown under its title.
 // The outermost syncs the folders its actions changed before it shows what was kept: a folder that
 // cannot be synced is reported with the rest.
 void runReported(const QString& title, const std::function<void()>& action);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/key_press.h"
+#include "platform/ui/reported_action.h"
 #include "withholding/typed_numbers.h"
 #include "withholding/ui/form8_controls.h"
 
@@ -129,7 +130,9 @@ void Form8::buildNotes() {
 void Form8::connectActions() {
     onPress(form8::kWithoutNursingCareButton, [this] { calculate(false); });
     onPress(form8::kWithNursingCareButton, [this] { calculate(true); });
-    onPress(form8::kManualEntryButton, [this] { enterManually(); });
+    // A typed value refused is told under this screen's title, as the entry's other failures are.
+    onPress(form8::kManualEntryButton,
+            [this] { runReported(windowTitle(), [this] { enterManually(); }); });
     onPress(form8::kMoreDependantsButton, [this] {
         setTextOf(form8::kManualDependantsBox,
                   QString::fromStdString(

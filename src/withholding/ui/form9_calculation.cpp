@@ -31,7 +31,7 @@ void Form9::calculate() {
     const auto number = checkedBonusNumber(form9::kBonusNumberBox);
     if (!number) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
-        return reportRefusal(kProblemTitle, *refusal);
+        return reportRefusal(windowTitle(), *refusal);
     const std::int32_t previousMonthPay = typedNumberOf(form9::kPreviousPayBox, "前月給与額");
     const BonusInput input{bonus, previousMonthPay, dependantsNumber_,
                            isTicked(form9::kHealthCheck), isTicked(form9::kEmploymentCheck)};
@@ -55,7 +55,7 @@ void Form9::enterManually() {
     const auto number = checkedBonusNumber(form9::kManualNumberBox);
     if (!number) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
-        return reportRefusal(kProblemTitle, *refusal);
+        return reportRefusal(windowTitle(), *refusal);
     const std::int32_t bonus = amountIn(textOf(form9::kBonusLabel));
     // Taken as typed, or refused by the box before anything is written.
     const std::int32_t socialInsurance =

@@ -57,7 +57,7 @@ class OneMessagePerPress : public MainMenuTest {
         Screen& month = screens::touch(form8::kForm);
         month.setTextOf(form8::kManualInsuranceBox, "30000");
         month.setTextOf(form8::kManualTaxBox, "5000");
-        month.setTextOf(form8::kManualDependantsBox, "99999");
+        month.setTextOf(form8::kManualDependantsBox, "9999");
         test::click(form8::kForm, form8::kManualEntryButton);
     }
 
@@ -74,7 +74,7 @@ class OneMessagePerPress : public MainMenuTest {
     }
 };
 
-// Each press against two causes: December's dependants of 99999, which the dependants
+// Each press against two causes: December's dependants of 9999, which the dependants
 // deduction cannot count while the row itself is saved, and a disk that refuses every write,
 // which saves nothing. Either is told once, under the screen the clerk pressed on.
 TEST_F(OneMessagePerPress, ARowEnteredComputedOrCopiedTellsItsFailureOnceUnderItsScreen) {
@@ -97,12 +97,12 @@ TEST_F(OneMessagePerPress, ARowEnteredComputedOrCopiedTellsItsFailureOnceUnderIt
     bool first = true;
     for (const bool refusingDisk : {false, true}) {
         for (const Press& p : presses) {
-            SCOPED_TRACE(std::string(p.what) + (refusingDisk ? ", the disk refusing" : ", 99999"));
+            SCOPED_TRACE(std::string(p.what) + (refusingDisk ? ", the disk refusing" : ", 9999"));
             if (!std::exchange(first, false)) {
                 TearDown();
                 SetUp();
             }
-            writeLedger(refusingDisk ? 0 : 99999);
+            writeLedger(refusingDisk ? 0 : 9999);
             takeUpAndOpenLedger();
             dialogs->messages.clear();
             const std::string before = readBytes(ledgerPath());

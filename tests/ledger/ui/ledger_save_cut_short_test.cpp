@@ -228,7 +228,7 @@ TEST_F(SaveCutShort, AStartThatCannotPutThePersonBackNeverUndoesTheNextSave) {
 }
 
 TEST_F(SaveCutShort, AFailureOfMemoryInASaveIsToldUnderItsTitleAndNeverLeftForAStart) {
-    expectFaultsToBeToldTruly([this] { saveChangingItsFeed(); }, "メモリー不足により登録不可",
+    expectFaultsToBeToldTruly([this] { saveChangingItsFeed(); }, "源泉徴収簿",
                               "源泉徴収簿を保存できませんでした。", "源泉徴収簿は保存しました。");
 }
 

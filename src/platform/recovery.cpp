@@ -187,8 +187,8 @@ void putBackLeftRun(const std::string& listPath, const PersonName& nameOf, Recov
             learnNames(kept->files(), nameOf, report);
             report.problems.push_back(
                 std::string(error.what()) +
-                "\n次の記録は、一部が古く一部が新しいままかもしれません。これらの記録を次に変える"
-                "とき、または次に起動したときに、止まった処理の前の状態に戻します。" +
+                "\n次の記録は、一部が古く一部が新しいままかもしれません。これらの記録を次に"
+                "開くか変えるとき、または次に起動したときに、止まった処理の前の状態に戻します。" +
                 listed(kept->files(), report));
             PieceOfWork::holdUntilSettled(std::move(*kept));
             return;
@@ -203,7 +203,8 @@ void putBackLeftRun(const std::string& listPath, const PersonName& nameOf, Recov
             std::string(error.what()) +
             (alreadyBack ? "\n次の記録は、すでに作業の前の状態です。"
                          : "\n記録はすべて止まった処理の前の状態に戻っています。") +
-            "作業の控えは、これらの記録を次に変えるとき、または次に起動したときに片付けます。" +
+            "作業の控えは、これらの記録を次に開くか変えるとき、または次に起動したときに"
+            "片付けます。" +
             (alreadyBack ? listed(told, report) : std::string()));
         PieceOfWork::holdUntilSettled(std::move(*kept));
         if (alreadyBack) return;  // told among the problems alone

@@ -15,7 +15,7 @@ namespace nencho {
 namespace {
 
 const QString kPutBackLater = QStringLiteral(
-    "操作の前の状態に戻すこともできませんでした。この人の記録を次に変えるとき、"
+    "操作の前の状態に戻すこともできませんでした。この人の記録を次に開くか変えるとき、"
     "または次に起動したときに、操作の前の状態に戻します。");
 
 // What the user reads of a piece that ended put back, or to be put back; why is empty when the

@@ -190,6 +190,22 @@ TEST(ProgramCopies, ABrowserTheProgramOpenedKeepsNoLaterCopyOut) {
     EXPECT_EQ(next.end(), 0);
 }
 
+// Two copies released at the same instant: exactly one runs, the other tells the clerk, and
+// both end with status 0.
+void expectExactlyOneRuns(ProgramCopy& one, ProgramCopy& other) {
+    ASSERT_TRUE(one.started());
+    ASSERT_TRUE(other.started());
+    one.go();
+    other.go();
+    const bool oneRuns = one.runs();
+    const bool otherRuns = other.runs();
+    EXPECT_NE(oneRuns, otherRuns) << one.said().toStdString() << other.said().toStdString();
+    ProgramCopy& refused = oneRuns ? other : one;
+    EXPECT_TRUE(refused.said().startsWith(kToldAlreadyRunning)) << refused.said().toStdString();
+    EXPECT_EQ(one.end(), 0);
+    EXPECT_EQ(other.end(), 0);
+}
+
 // Started at the same instant on a data folder neither has seen, exactly one of two copies runs.
 TEST(ProgramCopies, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
     for (int trial = 1; trial <= 5; ++trial) {
@@ -197,17 +213,7 @@ TEST(ProgramCopies, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
         const ProgramHome home;
         ProgramCopy one(home);
         ProgramCopy other(home);
-        ASSERT_TRUE(one.started());
-        ASSERT_TRUE(other.started());
-        one.go();
-        other.go();
-        const bool oneRuns = one.runs();
-        const bool otherRuns = other.runs();
-        EXPECT_NE(oneRuns, otherRuns) << one.said().toStdString() << other.said().toStdString();
-        ProgramCopy& refused = oneRuns ? other : one;
-        EXPECT_TRUE(refused.said().startsWith(kToldAlreadyRunning)) << refused.said().toStdString();
-        EXPECT_EQ(one.end(), 0);
-        EXPECT_EQ(other.end(), 0);
+        expectExactlyOneRuns(one, other);
     }
 }
 
@@ -228,17 +234,7 @@ TEST(ProgramCopies, TwoDataHomesSharingOneDataFolderThroughALinkRunOneCopy) {
         fs::create_directory_symlink(dataFolderOf(home), dataFolderOf(linked));
         ProgramCopy one(home);
         ProgramCopy other(linked);
-        ASSERT_TRUE(one.started());
-        ASSERT_TRUE(other.started());
-        one.go();
-        other.go();
-        const bool oneRuns = one.runs();
-        const bool otherRuns = other.runs();
-        EXPECT_NE(oneRuns, otherRuns) << one.said().toStdString() << other.said().toStdString();
-        ProgramCopy& refused = oneRuns ? other : one;
-        EXPECT_TRUE(refused.said().startsWith(kToldAlreadyRunning)) << refused.said().toStdString();
-        EXPECT_EQ(one.end(), 0);
-        EXPECT_EQ(other.end(), 0);
+        expectExactlyOneRuns(one, other);
     }
 }
 

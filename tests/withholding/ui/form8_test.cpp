@@ -22,10 +22,11 @@ const std::vector<QString> kTotalsAndSave = {"Form2.Command17", "Form2.Command22
 
 class Form8Test : public CalculationScreenTest {
   protected:
-    // What the ledger's month button hands over: the manual boxes cleared, the screen shown,
-    // the pay, the month, the year and the codes (company 1, person 2).
+    // The ledger's month button hands the month over; the pay caption, the month, the year and
+    // the codes (company 1, person 2) are then as the test gives them.
     Screen& handIn(int month, const QString& pay, const QString& year = "H17") {
-        return CalculationScreenTest::handIn("Form8", "Command7",
+        return CalculationScreenTest::handIn("Form8",
+                                             QString("Command%1").arg(month == 1 ? 1 : month + 4),
                                              {{"Label3", pay},
                                               {"Text3", QString::number(month)},
                                               {"Text11", year},
@@ -211,13 +212,18 @@ TEST_F(Form8Test, AWrongMonthOrCodeIsExplainedAndNothingIsWritten) {
     EXPECT_FALSE(exists(recordPath(1)));
 }
 
-TEST_F(Form8Test, ARecordThatCannotBeWrittenIsReportedAndTheLedgerStillSaved) {
+// The pay record and the ledger change together: a record that cannot be written puts the
+// ledger's saves back too, and the ledger shows its record again.
+TEST_F(Form8Test, ARecordThatCannotBeWrittenIsReportedAndTheMonthIsPutBack) {
     handIn(1, "250,000", "H16");
     click("Form8", "Command1");
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, "毎月の給与計算");
-    EXPECT_EQ(rowOf(1)[0], "250,000");
-    EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("計算した月を保存できませんでした。"));
+    EXPECT_EQ(rowOf(1), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_FALSE(exists(*yearFilePath("H17", 102, YearFileKind::Ledger)));
+    EXPECT_EQ(pressesOn("Form2"),
+              (std::vector<QString>{"Form2.Command17", "Form2.Command22", "Form2.ShowStored"}));
 }
 
 TEST_F(Form8Test, ManualEntryWritesTheTypedRowWithoutARecord) {

@@ -1,8 +1,10 @@
 // The ledger's load and save, its totals and what they feed the year-end screens.
 #include <QPushButton>
+#include <map>
 
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
+#include "support/failing_writes.h"
 
 namespace nencho::test {
 namespace {
@@ -188,6 +190,69 @@ TEST_F(LedgerLoadSave, BonusTotalsTakeTheHandedBonusAndDoNotSave) {
     EXPECT_EQ(lines[33 - 1], "3150");
     EXPECT_EQ(lines[68 - 1], "1");
     EXPECT_EQ(lines[84 - 1], "17870");
+}
+
+// The save stores the days the clerk set since the grid last showed the record (typed, emptied
+// with his own keys, or set by 日) and the record's for the others: a cleared display blanks no
+// stored day, and a day typed into a save that did not stand stays typed for the next.
+TEST_F(LedgerLoadSave, TheSaveStoresTheDaysTheClerkSetAndTheRecordsOthers) {
+    const auto clear = [this] { click("Form2", "Command3"); };
+    const auto preset = [this] { click("Form2", "Command60"); };
+    const std::vector<std::string> monthEnds{"31", "28", "31", "30", "31", "30",
+                                             "31", "31", "30", "31", "30", "31"};
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+        std::map<int, std::string> days;  // pay-date text (1 to 18) changed from the record
+    };
+    std::map<int, std::string> presetDays;
+    for (int month = 1; month <= 12; ++month) presetDays[month] = monthEnds[month - 1];
+    const Case cases[] = {
+        {"the display cleared", clear, {}},
+        {"a day typed after the clear",
+         [&] {
+             clear();
+             type(20, "20");
+             type(127, "7");
+         },
+         {{2, "20"}, {13, "7"}}},
+        {"a day emptied by the clerk", [&] { type(29, ""); }, {{3, ""}}},
+        {"日", preset, presetDays},
+        {"日 after the clear",
+         [&] {
+             clear();
+             preset();
+         },
+         presetDays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openKnownLedger();
+        ledger().setTextOf("Text2", "");  // the preset's first step
+        auto expected = readLines(ledgerPath(1, 2));
+        for (const auto& [index, text] : c.days) expected[87 + index - 1] = "\"" + text + "\"";
+        c.steps();
+        ledger().press("Command22");
+        EXPECT_EQ(readLines(ledgerPath(1, 2)), expected);
+        for (int index = 1; index <= 18; ++index) {
+            const auto& line = expected[87 + index - 1];
+            EXPECT_EQ(box(payDateBox(index)).toStdString(), line.substr(1, line.size() - 2))
+                << index;
+        }
+    }
+
+    openKnownLedger();
+    type(11, "20");
+    {
+        FailingWrites failing;
+        failing.arm();
+        ledger().press("Command22");
+    }
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
+    EXPECT_EQ(box(11), "20");
+    ledger().press("Command22");
+    EXPECT_EQ(readLines(ledgerPath(1, 2))[87], "\"20\"");
 }
 
 TEST_F(LedgerLoadSave, APersonWithoutALedgerShowsAnEmptyGridAndFeedsZeros) {

@@ -72,8 +72,9 @@ TEST_F(Form8Test, AFullWidthPayIsComputedAsItsNumber) {
     EXPECT_EQ(readBytes(recordPath(1)), goldenBytes("monthly_pay_record_january.txt"));
 }
 
-// The ledger refuses a month whose totals would pass 2,147,483,647; the calculation finds that
-// out first and writes nothing, no pay record either.
+// The ledger refuses a month whose totals would pass 2,147,483,647 with the stored months; the
+// calculation finds that out first and writes nothing, no pay record either, whatever the ledger
+// shows (its display cleared too).
 TEST_F(Form8Test, AMonthTheLedgerWouldRefuseWritesNoPayRecord) {
     const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
     writeBytes(ledger, goldenBytes("ledger_1020.txt"));
@@ -81,18 +82,24 @@ TEST_F(Form8Test, AMonthTheLedgerWouldRefuseWritesNoPayRecord) {
     lines[7 - 1] = "2000000000";  // July's pay
     writeLines(ledger, lines);
     const std::string stored = readBytes(ledger);
-    openLedgerOf("1", "2");
-    const QStringList january = rowOf(1);
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "display cleared" : "as loaded");
+        dialogs->messages.clear();
+        openLedgerOf("1", "2");
+        if (cleared) screens::press("Form2", "Command3");
+        const QStringList january = rowOf(1);
 
-    handIn(1, "200,000,000");
-    click("Form8", "Command1");
+        handIn(1, "200,000,000");
+        click("Form8", "Command1");
 
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("合計が 2,147,483,647 円を超える"));
-    EXPECT_FALSE(exists(recordPath(1)));
-    EXPECT_TRUE(ledgerWritesAndPresses().isEmpty());
-    EXPECT_EQ(rowOf(1), january);
-    EXPECT_EQ(readBytes(ledger), stored);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("合計が 2,147,483,647 円を超える"));
+        EXPECT_FALSE(exists(recordPath(1)));
+        EXPECT_TRUE(ledgerWritesAndPresses().isEmpty());
+        EXPECT_EQ(rowOf(1), january);
+        EXPECT_EQ(readBytes(ledger), stored);
+        screens::hide("Form8");
+    }
 }
 
 TEST_F(Form8Test, MonthsTwoToFiveGoToTheirOwnRowsAndRecords) {

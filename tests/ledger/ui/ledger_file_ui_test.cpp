@@ -304,6 +304,18 @@ TEST_F(LedgerLoadSave, ADamagedLedgerIsReportedAndNothingOfItShown) {
     EXPECT_EQ(box(12), "");
     EXPECT_EQ(screens::read("Form3", "Text25"), "");
     EXPECT_EQ(readBytes(ledgerPath(1, 3)), damaged);
+
+    // The next month computed replaces it with what the grid shows: that month alone.
+    type(12, "100,000");
+    click("Form2", "Command1");
+    screens::press("Form8", "Command2");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    const auto saved = readLines(ledgerPath(1, 3));
+    ASSERT_EQ(saved.size(), 117u);
+    EXPECT_EQ(saved[0], "100000");
+    EXPECT_EQ(saved[1], "0");
+    EXPECT_EQ(saved[17], "100000");
+    EXPECT_EQ(box(12), "100,000");
 }
 
 TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {

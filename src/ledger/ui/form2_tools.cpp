@@ -1,4 +1,5 @@
-// The ledger's row tools: the display clear, the pay-day presets of "日", the row clears and END.
+// The ledger's row tools: the display clear, the stored record shown again, the pay-day presets of
+// "日", the row clears and END.
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_tools.h"
 #include "ledger/ui/form2.h"

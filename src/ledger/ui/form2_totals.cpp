@@ -99,7 +99,8 @@ void Form2::takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed) 
 }
 
 // The month totals of a draft of the person's ledger, shown and fed to the year-end sheet, then
-// the save of that draft. False, and nothing shown, fed or kept, when a sum does not fit.
+// the save of that draft. False when a sum does not fit: nothing is fed or kept, and the grid
+// shows the record again.
 bool Form2::totalMonths(LedgerRecord draft) {
     if (!formMonthTotals(draft.sheet) || !grandTotalsFit(draft.sheet)) {
         refuseOverflow();

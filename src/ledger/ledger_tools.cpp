@@ -4,6 +4,8 @@
 
 #include "common/amount.h"
 #include "ledger/ledger_totals.h"
+#include "ledger/pay_statement.h"
+#include "withholding/social_insurance.h"
 
 namespace nencho {
 
@@ -20,22 +22,6 @@ std::optional<LedgerSheet> copiedForward(const LedgerSheet& sheet, int month) {
     return copied;
 }
 
-CopyShownMonths copyShownMonths(int month) {
-    if (month < kFirstMonthRow || month >= kLastMonthRow)
-        throw std::out_of_range("copy of month " + std::to_string(month));
-    switch (month) {
-        case 1:
-            return {2, 2};  // January's own boxes all stay
-        case 2:
-        case 4:
-        case 5:
-        case 6:
-            return {month + 1, month};  // the month's own pay box stays
-        default:
-            return {month, month};  // March (whose pay box was just read) and July onwards
-    }
-}
-
 std::optional<std::int32_t> payBeforeBonus(const LedgerSheet& sheet,
                                            std::string_view bonusMonthText) {
     const auto month = readSmallNumber(bonusMonthText);  // as typed: "5.5" names no month
@@ -49,6 +35,25 @@ std::int32_t dependantsBeforeMonth(const LedgerSheet& sheet, int month) {
     if (month <= kFirstMonthRow || month > kLastMonthRow) return 0;
     const std::int32_t count = sheet.cell(month - 1, LedgerColumn::Dependants);
     return count < 0 ? 0 : count;
+}
+
+InsurancesTold insurancesBeforeMonth(const LedgerSheet& sheet, int month,
+                                     const PayRecordOfMonth& payRecordOf) {
+    InsurancesTold told;
+    if (month <= kFirstMonthRow || month > kLastMonthRow) return told;
+    for (int before = month - 1; before >= kFirstMonthRow; --before) {
+        if (sheet.cell(before, LedgerColumn::Pay) == 0) break;
+        const auto record = payRecordOf(before);
+        if (!record || !payRecordAgrees(*record, sheet, before)) continue;
+        const int grade = standardGrade(record->pay);
+        if (!told.health && healthPremium(grade, NursingCare::Without) > 0)
+            told.health = record->health != 0;
+        if (!told.pension && pensionPremium(grade) > 0) told.pension = record->pension != 0;
+        if (!told.employment && employmentPremium(record->pay) > 0)
+            told.employment = record->employment != 0;
+        if (told.health && told.pension && told.employment) break;
+    }
+    return told;
 }
 
 int nextPayDayPresetStep(std::string_view counter) {

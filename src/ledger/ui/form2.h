@@ -2,6 +2,7 @@
 // The withholding ledger of one person and year: the grid of months, bonuses and totals, its
 // file, its totals and what it feeds the year-end screens, the hand-off of each row to the
 // calculation screens and the row tools. The actions live in form2_*.cpp by subject.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_table.h"
+#include "ledger/ledger_tools.h"
 #include "platform/ui/reported_piece.h"
 #include "platform/ui/work_screen.h"
 
@@ -24,6 +26,12 @@ class Form2 : public WorkScreen {
     void formLoad() override;
 
   private:
+    // A row handed to a calculation screen: whose, and which.
+    struct HandedRow {
+        LedgerOwner owner;
+        int row;
+    };
+
     // Layout (form2_layout.cpp).
     void buildHeadings();
     void addAmountBoxes(const LedgerRowBoxes& boxes, int top);
@@ -53,15 +61,31 @@ class Form2 : public WorkScreen {
     void save();
     void saveLedger();
     void fillGrid(const LedgerRecord& record);
-    PayDateTexts payDatesFromBoxes() const;
     bool writeLedgerFile(const LedgerRecord& record);
+    // The person's ledger as stored now: an empty one when there is none, and the sheet the
+    // ledger last loaded or stored when the record cannot be read.
+    LedgerRecord storedRecord();
+    // The record shown on the grid: each box that does not show its value takes it; a date the
+    // clerk set since the grid last showed the record keeps its text.
+    void showRecord(const LedgerRecord& record);
+    void showRow(int row, const LedgerSheet& sheet);
+    void showStored();
+    void showStoredAndTotals();
+    void endSave(PieceEnd end);
+    // The dates: the clerk's (typed, or set by 日, the row clear or the deletion) since the grid
+    // last showed the record, the record's for the others.
+    bool isDateSet(int index) const;
+    void setDate(int index, const QString& text);
+    PayDateTexts datesToStore(const PayDateTexts& stored) const;
 
     // Totals and the year-end feed (form2_totals.cpp).
     void monthTotals();
     void bonusTotals();
-    bool grandTotals();
+    bool totalMonths(LedgerRecord draft);
+    bool totalBonuses(LedgerRecord draft);
+    void takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed);
     void refuseOverflow();
-    void showTotalRow(int row);
+    void showTotalRow(int row, const LedgerSheet& sheet);
     void followLedgerPerson(const QString& form);
     void feedLoadedTotals();
     void feedSavedTotals();
@@ -72,6 +96,10 @@ class Form2 : public WorkScreen {
     bool takeCodes();
     void handOffMonth(int month);
     void handOffBonus(int bonus);
+    void leaveHandedRow(const std::optional<HandedRow>& handed, int row);
+    void startMonthlyChoices(int month, const LedgerSheet& stored);
+    void startBonusChoices(const std::optional<int>& bonusMonth, const LedgerSheet& stored);
+    PayRecordOfMonth payRecords();
     void closeFormerHandOffs();
 
     // Row tools (form2_tools.cpp).
@@ -102,6 +130,22 @@ class Form2 : public WorkScreen {
     // The persons whose rows were last handed to the monthly and the bonus screens.
     std::optional<LedgerOwner> monthHandOffPerson_;
     std::optional<LedgerOwner> bonusHandOffPerson_;
+    // The rows last handed to the monthly and the bonus screen and not yet written back: the
+    // only rows the totals take from the grid, once, as the calculation wrote them.
+    std::optional<HandedRow> handedMonth_;
+    std::optional<HandedRow> handedBonus_;
+    // What the totals just formed, for the save pressed after them.
+    struct Formed {
+        LedgerOwner owner;
+        LedgerRecord record;
+    };
+    std::optional<Formed> formed_;
+    // The dates as the grid last showed them from the record (empty once cleared), and those the
+    // clerk's work set since, whatever their text.
+    PayDateTexts shownDates_;
+    std::array<bool, kPayDateTextCount> datesSet_{};
+    // The year-end sheet was fed totals the record may not hold.
+    bool fedAhead_ = false;
     // A sum was refused and said so; the save that follows is refused without saying it again.
     bool overflowReported_ = false;
     // Ledger writes made and saves that failed or were refused, so that a run of steps can tell

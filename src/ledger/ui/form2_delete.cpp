@@ -6,6 +6,7 @@
 #include "common/keys.h"
 #include "common/paths.h"
 #include "ledger/ledger_file.h"
+#include "ledger/ledger_grid.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/record_error.h"
@@ -87,6 +88,8 @@ void Form2::deleteLedger() {
 // by hand with nothing typed. False at the first step that did not store what it should.
 bool Form2::runDeletion(const std::string& januaryRecordPath) {
     press(kDisplayClearButton);
+    // Every day and bonus date of the deleted year is emptied: the saves store them so.
+    datesSet_.fill(true);
     press(monthComputeButton(1));
     // A year deleted holds no dependants in any month, whatever the monthly screen showed.
     screens::setOption(form8::kForm, form8::kNoDependantsOption, true);
@@ -96,6 +99,9 @@ bool Form2::runDeletion(const std::string& januaryRecordPath) {
     if (!holdsZeroJanuary(januaryRecordPath)) return false;
     if (!endsInSaves(2, [this] { press(copyButton(1)); })) return false;
     for (int bonus = 1; bonus <= kBonusCount; ++bonus) {
+        // Each bonus is handed over with no amount, as the display clear left it: the saves
+        // before showed the bonus as still stored.
+        setBox(ledgerRowBoxes(bonusRow(bonus)).pay, {});
         press(bonusComputeButton(bonus));
         if (!endsInSaves(1, [] { screens::press(form9::kForm, form9::kManualEntryButton); }))
             return false;

@@ -1,14 +1,17 @@
-// Row entry: each row's 計算実行 takes the typed pay into the ledger and hands the row to the
-// monthly (Form8) or bonus (Form9) calculation screen, which later writes the row back and
-// presses the totals and the save. Enter in a pay box presses its row's button.
+// Row entry: each row's 計算実行 hands the row with its typed pay to the monthly (Form8) or bonus
+// (Form9) calculation screen, which later writes the row back and presses the totals and the
+// save. Enter in a pay box presses its row's button.
 #include <QLineEdit>
 #include <algorithm>
 
 #include "common/amount.h"
+#include "common/keys.h"
+#include "common/paths.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_tools.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
+#include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screens.h"
@@ -48,10 +51,13 @@ bool Form2::takeCodes() {
     return true;
 }
 
+// The typed pay goes to the monthly screen only: it reaches the ledger when that screen writes
+// the month back, and not at all when the month is left.
 void Form2::handOffMonth(int month) {
     if (!takeCodes()) return;
     const std::int32_t pay = readBox(ledgerRowBoxes(month).pay);
-    sheet().setCell(month, LedgerColumn::Pay, pay);
+    leaveHandedRow(handedMonth_, month);
+    handedMonth_ = HandedRow{*owner_, month};
     screens::press(form8::kForm, form8::kClearButton);
     screens::open(form8::kForm);
     screens::write(form8::kForm, form8::kPayLabel, QString::fromStdString(formatAmount(pay)));
@@ -60,35 +66,85 @@ void Form2::handOffMonth(int month) {
     screens::write(form8::kForm, form8::kYearBox, workingYear());
     screens::write(form8::kForm, form8::kCompanyBox, QString::number(owner_->companyCode));
     screens::write(form8::kForm, form8::kPersonBox, QString::number(owner_->personCode));
-    // A person taken up anew starts from their own month before, never from the count the
-    // screen kept for someone else; one person keeps what was last chosen.
+    // A person taken up anew starts from their own month before, never from what the screen
+    // kept for someone else; one person keeps what was last chosen.
     if (monthHandOffPerson_ != owner_) {
-        const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(sheet(), month));
-        const std::size_t last = std::size(form8::kDependantsOptions) - 1;
-        screens::setOption(form8::kForm, form8::kDependantsOptions[std::min(count, last)], true);
+        startMonthlyChoices(month, storedRecord().sheet);
         monthHandOffPerson_ = owner_;
     }
 }
 
-// The bonus screen takes neither the year nor the codes.
+// The bonus screen takes neither the year nor the codes. It is offered the pay of the month
+// before the bonus every time.
 void Form2::handOffBonus(int bonus) {
     if (!takeCodes()) return;
     const int row = bonusRow(bonus);
     const std::int32_t pay = readBox(ledgerRowBoxes(row).pay);
-    sheet().setCell(row, LedgerColumn::Pay, pay);
+    leaveHandedRow(handedBonus_, row);
+    handedBonus_ = HandedRow{*owner_, row};
+    const LedgerRecord stored = storedRecord();
+    // The bonus's month as the next save would store it.
+    const int monthIndex = 13 + 2 * (bonus - 1);
+    const std::string monthText = datesToStore(stored.payDates)[monthIndex - 1];
+    const auto previousPay = payBeforeBonus(stored.sheet, monthText);
     screens::press(form9::kForm, form9::kClearButton);
     screens::open(form9::kForm);
     screens::write(form9::kForm, form9::kBonusLabel, QString::fromStdString(formatAmount(pay)));
     screens::write(form9::kForm, form9::kBonusNumberBox, QString::number(bonus));
     screens::write(form9::kForm, form9::kManualNumberBox, QString::number(bonus));
-    // As for the month: a person taken up anew starts from their own pay of the month before.
+    screens::write(form9::kForm, form9::kPreviousPayBox,
+                   previousPay ? QString::fromStdString(formatAmount(*previousPay)) : "");
+    // As for the month: a person taken up anew starts from their own month before the bonus.
     if (bonusHandOffPerson_ != owner_) {
-        const auto previousPay =
-            payBeforeBonus(sheet(), box(ledgerRowBoxes(row).bonusMonth).toStdString());
-        screens::write(form9::kForm, form9::kPreviousPayBox,
-                       previousPay ? QString::fromStdString(formatAmount(*previousPay)) : "");
+        const auto month = readSmallNumber(monthText);
+        startBonusChoices(month ? std::optional<int>(*month) : std::nullopt, stored.sheet);
         bonusHandOffPerson_ = owner_;
     }
+}
+
+// The row handed before to the same screen, when another, was left without writing it back: it
+// shows as stored again.
+void Form2::leaveHandedRow(const std::optional<HandedRow>& handed, int row) {
+    if (!handed || handed->owner != *owner_ || handed->row == row) return;
+    showRow(handed->row, storedRecord().sheet);
+}
+
+// The month before: its number of dependants, and the insurances its calculation was made with
+// (なし and unticked where there is none).
+void Form2::startMonthlyChoices(int month, const LedgerSheet& stored) {
+    const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(stored, month));
+    const std::size_t last = std::size(form8::kDependantsOptions) - 1;
+    screens::setOption(form8::kForm, form8::kDependantsOptions[std::min(count, last)], true);
+    const InsurancesTold told = insurancesBeforeMonth(stored, month, payRecords());
+    screens::setCheck(form8::kForm, form8::kHealthCheck, told.health == false);
+    screens::setCheck(form8::kForm, form8::kPensionCheck, told.pension == false);
+    screens::setCheck(form8::kForm, form8::kEmploymentCheck, told.employment == true);
+}
+
+// The same for the month before the bonus's month.
+void Form2::startBonusChoices(const std::optional<int>& bonusMonth, const LedgerSheet& stored) {
+    const int month = bonusMonth.value_or(0);
+    const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(stored, month));
+    const std::size_t last = std::size(form9::kDependantsOptions) - 1;
+    screens::setOption(form9::kForm, form9::kDependantsOptions[std::min(count, last)], true);
+    const InsurancesTold told = insurancesBeforeMonth(stored, month, payRecords());
+    screens::setCheck(form9::kForm, form9::kHealthCheck, told.health == true);
+    screens::setCheck(form9::kForm, form9::kEmploymentCheck, told.employment == true);
+}
+
+// The person's monthly pay records of the working year; one that cannot be read tells nothing.
+PayRecordOfMonth Form2::payRecords() {
+    const auto key = personKey(owner_->companyCode, owner_->personCode);
+    const std::string year = workingYear().toStdString();
+    return [key, year](int month) -> std::optional<MonthlyPayRecord> {
+        const auto path = key ? monthlyPayRecordPath(year, *key, month) : std::nullopt;
+        if (!path) return std::nullopt;
+        try {
+            return loadMonthlyPayRecord(*path);
+        } catch (const RecordError&) {
+            return std::nullopt;
+        }
+    };
 }
 
 // A calculation screen still open for a row of the person shown before would write that row back

@@ -1,4 +1,5 @@
 // The ledger's load (データ呼出) and save (登録実行).
+#include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ledger_file.h"
 #include "ledger/ledger_grid.h"
@@ -40,6 +41,7 @@ void Form2::loadReported() {
 // nothing of the person shown before stays.
 void Form2::load() {
     const auto owner = codesFromBoxes();
+    formed_.reset();
     if (!owner || !isLedgerPerson(owner, kLoadFailureTitle)) {
         // No person of the company named: nothing of the person shown before stays, and
         // nothing is saved until a person is loaded.
@@ -75,6 +77,7 @@ void Form2::load() {
     // replaces it.
     if (damage) reportFailure(*damage);
     feedLoadedTotals();
+    fedAhead_ = false;
 }
 
 // The grid as the load shows a record: amounts in "#,###", the dependants of the month and
@@ -98,12 +101,92 @@ void Form2::fillGrid(const LedgerRecord& record) {
         showAmount(ledgerRowBoxes(row).taxAgain, record.sheet.cell(row, LedgerColumn::Tax));
     for (int index = 13; index <= kPayDateTextCount; ++index)
         setBox(payDateBox(index), QString::fromStdString(record.payDates[index - 1]));
+    shownDates_ = record.payDates;
 }
 
-PayDateTexts Form2::payDatesFromBoxes() const {
-    PayDateTexts texts;
+LedgerRecord Form2::storedRecord() {
+    const auto path = ledgerFilePath(workingYear().toStdString(), owner_.value());
+    try {
+        if (!path) fail(FileErrorKind::Overflow);
+        return readLedgerFile(*path);
+    } catch (const RecordError& error) {
+        if (error.isMissingFile()) return {};
+        // The load told of it and showed it emptied; the next save replaces it.
+        return {sheet(), shownDates_};
+    }
+}
+
+void Form2::showRecord(const LedgerRecord& record) {
+    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet);
+    for (int index = 1; index <= kPayDateTextCount; ++index) {
+        const QString stored = QString::fromStdString(record.payDates[index - 1]);
+        const int number = payDateBox(index);
+        if (!isDateSet(index)) {
+            if (box(number) != stored) setBox(number, stored);
+        } else if (box(number) == stored) {
+            datesSet_[index - 1] = false;  // stored as set
+        }
+        shownDates_[index - 1] = record.payDates[index - 1];
+    }
+}
+
+// A box that shows its value as the load, a calculation or a copy writes it is left as it is.
+void Form2::showRow(int row, const LedgerSheet& shown) {
+    const LedgerRowBoxes boxes = ledgerRowBoxes(row);
+    auto show = [&](int number, LedgerColumn column) {
+        const std::int32_t value = shown.cell(row, column);
+        const QString text = box(number);
+        if (text == QString::fromStdString(formatAmount(value)) || text == QString::number(value))
+            return;
+        showAmount(number, value);
+    };
+    show(boxes.pay, LedgerColumn::Pay);
+    show(boxes.insurance, LedgerColumn::SocialInsurance);
+    show(boxes.afterInsurance, LedgerColumn::AfterInsurance);
+    if (boxes.date) show(boxes.dependants, LedgerColumn::Dependants);  // no total of these
+    show(boxes.tax, LedgerColumn::Tax);
+    show(boxes.taxAgain, LedgerColumn::Tax);
+}
+
+void Form2::showStored() {
+    if (!owner_) return;
+    const LedgerRecord record = storedRecord();
+    sheet() = record.sheet;
+    showRecord(record);
+}
+
+// The year-end sheet is fed again only where it was fed figures the record may not hold.
+void Form2::showStoredAndTotals() {
+    if (!owner_) return;
+    showStored();
+    if (!fedAhead_) return;
+    feedLoadedTotals();
+    fedAhead_ = false;
+}
+
+// However a save ended, the grid shows the record; one that did not stand gives the year-end
+// sheet back the record's totals. A save joined to other work leaves that to the work's end.
+void Form2::endSave(PieceEnd end) {
+    if (end == PieceEnd::Stands) fedAhead_ = false;
+    if (end == PieceEnd::Stands || end == PieceEnd::Joined)
+        showStored();
+    else
+        showStoredAndTotals();
+}
+
+bool Form2::isDateSet(int index) const {
+    return datesSet_[index - 1] || box(payDateBox(index)).toStdString() != shownDates_[index - 1];
+}
+
+void Form2::setDate(int index, const QString& text) {
+    setBox(payDateBox(index), text);
+    datesSet_[index - 1] = true;
+}
+
+PayDateTexts Form2::datesToStore(const PayDateTexts& stored) const {
+    PayDateTexts texts = stored;
     for (int index = 1; index <= kPayDateTextCount; ++index)
-        texts[index - 1] = box(payDateBox(index)).toStdString();
+        if (isDateSet(index)) texts[index - 1] = box(payDateBox(index)).toStdString();
     return texts;
 }
 
@@ -114,33 +197,44 @@ void Form2::save() {
     runReported(kSaveFailureTitle, [this] { saveLedger(); });
 }
 
+// The save stores what the totals just formed, or else the record as it stands, with the dates
+// the clerk set; nothing else the grid shows.
 void Form2::saveLedger() {
     if (!owner_) {
         ++saveTally_.failed;
         reportFailure("会社と個人が選ばれていないため、源泉徴収簿を保存できません。");
         return;
     }
-    const PayDateTexts payDates = payDatesFromBoxes();
+    const LedgerRecord record =
+        formed_ && formed_->owner == *owner_ ? formed_->record : storedRecord();
+    formed_.reset();
+    const PayDateTexts payDates = datesToStore(record.payDates);
+    const auto refused = [this] {
+        ++saveTally_.failed;
+        endSave(PieceEnd::PutBack);
+    };
     if (overflowReported_) {  // the totals or save just before were refused and said so
         overflowReported_ = false;
-        ++saveTally_.failed;
-        return;
+        return refused();
     }
     // Every text of the ledger is checked before anything is shown, fed or written.
     if (const auto refusal = textRefusal(payDateBoxTexts(payDates), kNotSaved.notDone)) {
-        ++saveTally_.failed;
         reportFailure(*refusal);
-        return;
+        return refused();
     }
-    if (!grandTotals()) {
-        ++saveTally_.failed;
-        return;
+    LedgerSheet toSave = record.sheet;
+    if (!sumsFit(toSave) || !formGrandTotals(toSave)) {
+        refuseOverflow();
+        return refused();
     }
+    sheet() = toSave;  // what the feed hands on
+    showTotalRow(kGrandTotalRow, toSave);
     // The ledger and the records its feed rewrites change as one piece of work: a failed write
     // puts all three back, and a save cut short leaves the next start to do so. A person whose
     // records no number names saves nothing, and the ledger's write tells why.
     bool written = false;
     const auto change = [&] {
+        fedAhead_ = true;
         feedSavedTotals();
         written = writeLedgerFile({sheet(), payDates});
         return true;  // a refused write puts the piece back; what else failed was told
@@ -148,14 +242,16 @@ void Form2::saveLedger() {
     const auto key = personKey(owner_->companyCode, owner_->personCode);
     const auto records = key ? ledgerSaveRecords(workingYear().toStdString(), *key) : std::nullopt;
     // A save inside another piece of work counts as written: that piece ends the work.
-    bool stands = true;
+    PieceEnd end = PieceEnd::PutBack;
     if (!records) {
-        stands = change();
+        change();
+        end = written ? PieceEnd::Stands : PieceEnd::PutBack;
     } else {
-        const PieceEnd end = runPieceOfWork(*records, kNotSaved, change);
-        stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
+        end = runPieceOfWork(*records, kNotSaved, change);
     }
-    ++(written && stands ? saveTally_.written : saveTally_.failed);
+    const bool stands = written && (end == PieceEnd::Stands || end == PieceEnd::Joined);
+    ++(stands ? saveTally_.written : saveTally_.failed);
+    endSave(stands ? end : PieceEnd::PutBack);
 }
 
 bool Form2::writeLedgerFile(const LedgerRecord& record) {

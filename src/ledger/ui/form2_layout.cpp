@@ -253,6 +253,7 @@ void Form2::buildOtherControls() {
     addHiddenButton(kMonthTotalsButton, "計算実行");
     addHiddenButton(kBonusTotalsButton, "計算実行");
     addHiddenButton(kSaveButton, "登録実行");
+    addHiddenButton(kShowStoredButton, "記録の表示");
     addHiddenText(kCompanyBox);
     addHiddenText(kPersonBox);
     addHiddenText(kPresetCounterBox);

@@ -50,7 +50,7 @@ void Form2::showPayStatement(int month) {
                     MessageIcon::Exclamation);
         return;
     }
-    if (!payRecordAgrees(record, sheet(), month)) {
+    if (!payRecordAgrees(record, storedRecord().sheet, month)) {
         showMessage("給与データが変更されました。");
         return;
     }

@@ -1,10 +1,13 @@
-// The ledger's row tools: the display clear, the pay-day presets of "日", the row clears and END.
+// The ledger's row tools: the display clear, the stored record shown again, the pay-day presets of
+// "日", the row clears and END.
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_tools.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/program.h"
+#include "platform/ui/reported_action.h"
+#include "platform/ui/text_refusal.h"
 
 namespace nencho {
 
@@ -12,6 +15,7 @@ using namespace form2;
 
 void Form2::connectTools() {
     onPress(kDisplayClearButton, [this] { clearDisplay(); });
+    onPress(kShowStoredButton, [this] { showStoredAndTotals(); });
     onPress(kPayDayPresetButton, [this] { nextPayDayPreset(); });
     onPress(kEndButton, [] {
         dialogs().beep();
@@ -24,18 +28,33 @@ void Form2::connectTools() {
     connectPayStatements();
 }
 
-// Empties the grid on screen only; the sheet, the files and the preset counter stay.
+// Empties the grid on screen only; the records and the preset counter stay, and the next save
+// takes every date the clerk does not set again from the record.
 void Form2::clearDisplay() {
     for (int number : displayClearBoxes()) setBox(number, {});
+    shownDates_.fill({});
+    datesSet_.fill(false);
 }
 
-// The month leaves the sheet with its boxes, so the next totals and save count nothing of it;
-// no file is touched until then.
+// The month leaves the person's ledger (its five columns and its day) with the totals and what
+// they feed, as one save; the grid then shows the record.
 void Form2::clearMonthRow(int month) {
-    for (int number : monthRowBoxes(month)) setBox(number, {});
-    if (!owner_) return;
-    for (int column = 1; column <= kLedgerColumns; ++column)
-        sheet().setCell(month, static_cast<LedgerColumn>(column), 0);
+    runReported(windowTitle(), [this, month] {
+        if (!isLedgerPerson(owner_, windowTitle())) return;
+        LedgerRecord draft = storedRecord();
+        PayDateTexts dates = datesToStore(draft.payDates);
+        dates[month - 1].clear();
+        // The save writes every text of the ledger: one that cannot be stored refuses the clear
+        // before anything changes.
+        if (const auto refusal =
+                textRefusal(payDateBoxTexts(dates), QString("%1月は消していません。").arg(month)))
+            return reportRefusal(windowTitle(), *refusal);
+        for (int column = 1; column <= kLedgerColumns; ++column)
+            draft.sheet.setCell(month, static_cast<LedgerColumn>(column), 0);
+        for (int number : monthRowBoxes(month)) setBox(number, {});
+        setDate(month, {});
+        totalMonths(std::move(draft));
+    });
 }
 
 void Form2::nextPayDayPreset() {
@@ -43,7 +62,7 @@ void Form2::nextPayDayPreset() {
     setTextOf(kPresetCounterBox, QString::number(step));
     const auto days = payDayPreset(step);
     for (int month = kFirstMonthRow; month <= kLastMonthRow; ++month)
-        setBox(payDateBox(month), QString::fromStdString(days[month - 1]));
+        setDate(month, QString::fromStdString(days[month - 1]));
 }
 
 }  // namespace nencho

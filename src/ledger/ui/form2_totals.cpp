@@ -17,10 +17,6 @@ using namespace form2;
 
 namespace {
 
-constexpr LedgerColumn kReadBackColumns[] = {LedgerColumn::SocialInsurance,
-                                             LedgerColumn::AfterInsurance, LedgerColumn::Tax,
-                                             LedgerColumn::Dependants};
-
 QString amount(std::int32_t value) {
     return QString::fromStdString(formatAmount(value));
 }
@@ -72,60 +68,72 @@ bool grandTotalsFit(LedgerSheet sheet) {
 
 }  // namespace
 
-// Months' social insurance, after-insurance, tax and dependants boxes into the sheet (the pay
-// cells stay as the row buttons, copies and load set them), the month totals, then the save.
+// Pressed by the monthly screen once it wrote back the month handed to it: that row, as the
+// calculation wrote it, into the person's stored ledger, the month totals, then the save. No
+// other box of the grid is read.
 void Form2::monthTotals() {
     if (!owner_) return;
-    LedgerSheet updated = sheet();
-    for (LedgerColumn column : kReadBackColumns)
-        for (int month = kFirstMonthRow; month <= kLastMonthRow; ++month)
-            updated.setCell(month, column, readBox(ledgerBox(month, column)));
-    if (!formMonthTotals(updated) || !grandTotalsFit(updated)) {
-        overflowReported_ = true;
-        refuseOverflow();
-        return;
+    LedgerRecord draft = storedRecord();
+    takeHandedRow(draft.sheet, handedMonth_);
+    if (!totalMonths(std::move(draft))) overflowReported_ = true;  // the next save is refused
+}
+
+// The same for the bonus handed to the bonus screen; that screen presses the save itself.
+void Form2::bonusTotals() {
+    if (!owner_) return;
+    LedgerRecord draft = storedRecord();
+    takeHandedRow(draft.sheet, handedBonus_);
+    if (!totalBonuses(std::move(draft))) overflowReported_ = true;
+}
+
+// The row's pay, social insurance, after-insurance, dependants and tax boxes into the draft, once:
+// the row is no longer handed over.
+void Form2::takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed) {
+    if (!handed || handed->owner != *owner_) return;
+    const int row = handed->row;
+    handed.reset();
+    for (int column = 1; column <= kLedgerColumns; ++column) {
+        const auto c = static_cast<LedgerColumn>(column);
+        draft.setCell(row, c, readBox(ledgerBox(row, c)));
     }
-    sheet() = updated;
+}
+
+// The month totals of a draft of the person's ledger, shown and fed to the year-end sheet, then
+// the save of that draft. False when a sum does not fit: nothing is fed or kept, and the grid
+// shows the record again.
+bool Form2::totalMonths(LedgerRecord draft) {
+    if (!formMonthTotals(draft.sheet) || !grandTotalsFit(draft.sheet)) {
+        refuseOverflow();
+        showStored();
+        return false;
+    }
     overflowReported_ = false;
-    showTotalRow(kMonthTotalRow);
-    const LedgerFeed feed = feedOf(sheet());
+    showTotalRow(kMonthTotalRow, draft.sheet);
+    const LedgerFeed feed = feedOf(draft.sheet);
+    formed_ = Formed{*owner_, std::move(draft)};
     followLedgerPerson(form3::kForm);
+    fedAhead_ = true;
     screens::write(form3::kForm, form3::kMonthPayBox, amount(feed.monthPay));
     screens::write(form3::kForm, form3::kMonthTaxBox, amount(feed.monthTax));
     press(kSaveButton);
+    return true;
 }
 
-// The same for the bonus rows; the bonus screen presses the save itself.
-void Form2::bonusTotals() {
-    if (!owner_) return;
-    LedgerSheet updated = sheet();
-    for (LedgerColumn column : kReadBackColumns)
-        for (int row = kFirstBonusRow; row <= kLastBonusRow; ++row)
-            updated.setCell(row, column, readBox(ledgerBox(row, column)));
-    if (!formBonusTotals(updated) || !grandTotalsFit(updated)) {
-        overflowReported_ = true;
+// The same for the bonuses, without the save.
+bool Form2::totalBonuses(LedgerRecord draft) {
+    if (!formBonusTotals(draft.sheet) || !grandTotalsFit(draft.sheet)) {
         refuseOverflow();
-        return;
-    }
-    sheet() = updated;
-    overflowReported_ = false;
-    showTotalRow(kBonusTotalRow);
-    const LedgerFeed feed = feedOf(sheet());
-    followLedgerPerson(form3::kForm);
-    screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
-    screens::write(form3::kForm, form3::kBonusTaxBox, amount(feed.bonusTax));
-}
-
-// A save refused here says so itself, so the next save is not taken as already reported.
-bool Form2::grandTotals() {
-    LedgerSheet updated = sheet();
-    if (!grandTotalsFit(updated)) {
-        refuseOverflow();
+        showStored();
         return false;
     }
-    formGrandTotals(updated);
-    sheet() = updated;
-    showTotalRow(kGrandTotalRow);
+    overflowReported_ = false;
+    showTotalRow(kBonusTotalRow, draft.sheet);
+    const LedgerFeed feed = feedOf(draft.sheet);
+    formed_ = Formed{*owner_, std::move(draft)};
+    followLedgerPerson(form3::kForm);
+    fedAhead_ = true;
+    screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
+    screens::write(form3::kForm, form3::kBonusTaxBox, amount(feed.bonusTax));
     return true;
 }
 
@@ -137,13 +145,13 @@ void Form2::refuseOverflow() {
         "源泉徴収簿", MessageIcon::Exclamation);
 }
 
-void Form2::showTotalRow(int row) {
+void Form2::showTotalRow(int row, const LedgerSheet& totals) {
     const LedgerRowBoxes boxes = ledgerRowBoxes(row);
-    showAmount(boxes.pay, sheet().cell(row, LedgerColumn::Pay));
-    showAmount(boxes.insurance, sheet().cell(row, LedgerColumn::SocialInsurance));
-    showAmount(boxes.afterInsurance, sheet().cell(row, LedgerColumn::AfterInsurance));
-    showAmount(boxes.tax, sheet().cell(row, LedgerColumn::Tax));
-    showAmount(boxes.taxAgain, sheet().cell(row, LedgerColumn::Tax));
+    showAmount(boxes.pay, totals.cell(row, LedgerColumn::Pay));
+    showAmount(boxes.insurance, totals.cell(row, LedgerColumn::SocialInsurance));
+    showAmount(boxes.afterInsurance, totals.cell(row, LedgerColumn::AfterInsurance));
+    showAmount(boxes.tax, totals.cell(row, LedgerColumn::Tax));
+    showAmount(boxes.taxAgain, totals.cell(row, LedgerColumn::Tax));
 }
 
 // Makes a fed screen hold the ledger's year, company and person before it is fed, so that its

@@ -12,6 +12,7 @@
 #include "platform/ui/reported_action.h"
 #include "withholding/typed_numbers.h"
 #include "withholding/ui/form8_controls.h"
+#include "withholding/ui/ledger_write_back.h"
 
 namespace nencho {
 
@@ -78,7 +79,11 @@ void Form8::buildHandInControls() {
     addHiddenText("Text9");
     addHiddenText("Text10");
     addHiddenButton(form8::kYearButton, "年");
-    addButton("Command4", "END", 7200, 240, 1080, 480, [this] { hide(); });
+    // The month handed over is left as stored, and the ledger shows it so.
+    addButton(form8::kEndButton, "END", 7200, 240, 1080, 480, [this] {
+        hide();
+        showStoredLedger();
+    });
 }
 
 void Form8::buildAutomaticFrame() {

@@ -71,15 +71,17 @@ void Form8::calculate(bool withNursingCare) {
         return showProblem(QString::fromUtf8(error.what()));
     }
     // A month the ledger would refuse leaves no pay record either: checked before any write.
-    if (!ledgerTakesMonthRow(*month, {figures.pay, figures.socialInsurance,
-                                      figures.payAfterSocialInsurance, figures.tax.tax}))
+    const std::vector<std::string> records = calculationRecords(*recordPath);
+    if (!ledgerTakesMonthRow(records.front(), *month,
+                             {figures.pay, figures.socialInsurance, figures.payAfterSocialInsurance,
+                              figures.tax.tax}))
         return showProblem(kLedgerOverflowProblem);
 
     // The pay record, the ledger and the records the ledger's saves feed change as one piece of
     // work, which the saves join: a failed write puts them all back, told once under this
     // screen's title, and a calculation cut short leaves the next start to do so.
     runReported(windowTitle(), [&] {
-        runPieceOfWork(calculationRecords(*recordPath), kNotSaved, [&] {
+        const PieceEnd end = runPieceOfWork(records, kNotSaved, [&] {
             hide();
             writeMonthRowBoxes(*month, rowOf(figures, *dependants));
             saveRecord(*recordPath, *month, figures);
@@ -88,10 +90,13 @@ void Form8::calculate(bool withNursingCare) {
             pressMonthTotalsAndSave();
             return true;  // a refused write puts the piece back; what else failed was told
         });
+        // The ledger's saves showed what they wrote; put back, it shows the record again.
+        if (end == PieceEnd::PutBack) showStoredLedger();
     });
 }
 
-// The month's pay record and the records the ledger's saves write for the person of the boxes.
+// The records the ledger's saves write for the person of the boxes (the ledger first), then the
+// month's pay record.
 std::vector<std::string> Form8::calculationRecords(const std::string& payRecordPath) const {
     const auto key = typedPersonKey(textOf(form8::kCompanyBox).toStdString(),
                                     textOf(form8::kPersonBox).toStdString());

@@ -17,6 +17,7 @@ inline constexpr const char* kClearButton = "Command7";               // クリ�
 inline constexpr const char* kWithoutNursingCareButton = "Command1";  // 介護保険なし
 inline constexpr const char* kWithNursingCareButton = "Command3";     // 介護保険あり
 inline constexpr const char* kManualEntryButton = "Command2";         // 手動計算実行
+inline constexpr const char* kEndButton = "Command4";                 // END
 inline constexpr const char* kMoreDependantsButton = "Command5";      // 扶養家族数
 inline constexpr const char* kFewerDependantsButton = "Command6";     // 減少
 inline constexpr const char* kManualInsuranceBox = "Text1";

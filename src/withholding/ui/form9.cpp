@@ -13,6 +13,7 @@
 #include "platform/ui/reported_action.h"
 #include "withholding/typed_numbers.h"
 #include "withholding/ui/form9_controls.h"
+#include "withholding/ui/ledger_write_back.h"
 
 namespace nencho {
 
@@ -69,30 +70,24 @@ void Form9::buildAutomaticControls() {
     addCheck(form9::kEmploymentCheck, "雇用保険あり", 240, 3720, 1800, 360);
     addButton(form9::kCalculateButton, "計算実行", 2160, 3300, 1500, 780,
               [this] { runReported(windowTitle(), [this] { calculate(); }); });
-    addButton("Command3", "END", 6360, 3420, 1080, 480, [this] { hide(); });
+    // The bonus handed over is left as stored, and the ledger shows it so.
+    addButton(form9::kEndButton, "END", 6360, 3420, 1080, 480, [this] {
+        hide();
+        showStoredLedger();
+    });
     addLabel("Label2", "1)雇用保険の率は、平成４年４月改訂版", 240, 4260, 7200, 300);
     addHiddenText(form9::kBonusNumberBox);
     addHiddenText(form9::kManualNumberBox);
 }
 
 void Form9::buildDependantsFrame() {
-    struct Choice {
-        const char* name;
-        const char* caption;
-    };
-    const Choice choices[] = {{form9::kNoDependantsOption, "なし"},
-                              {"optFu1", " １人"},
-                              {"optFu2", "2人"},
-                              {"optFu3", "３人"},
-                              {"optFu4", "４人"},
-                              {"Option1", "５人"},
-                              {"Option2", "６人"},
-                              {"optFu5", "７人以上"}};
+    const char* captions[] = {"なし", " １人", "2人", "３人", "４人", "５人", "６人", "７人以上"};
     QGroupBox* frame = addFrame("Frame1", "扶養家族数", 240, 1200, 3420, 1860);
     for (int number = 0; number < 8; ++number) {
-        addOption(choices[number].name, choices[number].caption, 120 + (number / 4) * 1680,
-                  300 + (number % 4) * 360, 1560, 340, frame);
-        onSwitch(choices[number].name, [this, number](bool on) {
+        const char* option = form9::kDependantsOptions[number];
+        addOption(option, captions[number], 120 + (number / 4) * 1680, 300 + (number % 4) * 360,
+                  1560, 340, frame);
+        onSwitch(option, [this, number](bool on) {
             if (on) dependantsNumber_ = number;
         });
     }

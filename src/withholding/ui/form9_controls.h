@@ -18,7 +18,11 @@ inline constexpr const char* kPreviousPayBox = "Text1";            // 前月給�
 inline constexpr const char* kManualInsuranceBox = "Text8";
 inline constexpr const char* kManualTaxBox = "Text2";
 inline constexpr const char* kManualDependantsBox = "Text7";
-inline constexpr const char* kNoDependantsOption = "optFu0";
+inline constexpr const char* kEndButton = "Command3";  // END
+// なし, １人 to ４人, ５人, ６人 and ７人以上: the dependants options, by their number.
+inline constexpr const char* kDependantsOptions[] = {"optFu0", "optFu1",  "optFu2",  "optFu3",
+                                                     "optFu4", "Option1", "Option2", "optFu5"};
+inline constexpr const char* kNoDependantsOption = kDependantsOptions[0];
 inline constexpr const char* kHealthCheck = "chkKenkou";
 inline constexpr const char* kEmploymentCheck = "chkKoho";
 

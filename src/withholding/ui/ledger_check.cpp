@@ -1,29 +1,21 @@
 #include "withholding/ui/ledger_check.h"
 
-#include "common/amount.h"
+#include "ledger/ledger_file.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_totals.h"
 #include "ledger/ui/form2_controls.h"
+#include "platform/record_error.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/text_refusal.h"
 
 namespace nencho {
 
-namespace {
-
-std::int32_t shownAmount(int row, LedgerColumn column) {
-    const QString text = screens::read(form2::kForm, form2::boxName(ledgerBox(row, column)));
-    return readAmountOrZero(text.toStdString());
-}
-
-}  // namespace
-
-bool ledgerTakesMonthRow(int month, const MonthRowAmounts& row) {
+bool ledgerTakesMonthRow(const std::string& ledgerPath, int month, const MonthRowAmounts& row) {
     LedgerSheet sheet;
-    for (int shown = kFirstMonthRow; shown <= kLastBonusRow; ++shown) {
-        if (shown == kMonthTotalRow) continue;
-        for (LedgerColumn column : kAmountColumns)
-            sheet.setCell(shown, column, shownAmount(shown, column));
+    try {
+        sheet = readLedgerFile(ledgerPath).sheet;
+    } catch (const RecordError&) {
+        // Missing or damaged: the ledger's next save starts from an empty sheet.
     }
     sheet.setCell(month, LedgerColumn::Pay, row.pay);
     sheet.setCell(month, LedgerColumn::SocialInsurance, row.socialInsurance);

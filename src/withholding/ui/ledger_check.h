@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace nencho {
 
@@ -15,8 +16,9 @@ struct MonthRowAmounts {
 };
 
 // The ledger refuses a row whose month, bonus or grand totals would leave 32 bits. Reads the
-// rows the ledger shows and puts this row in place of the month's.
-bool ledgerTakesMonthRow(int month, const MonthRowAmounts& row);
+// person's stored ledger (a missing one, or one that cannot be read, as empty: the ledger then
+// starts from what its load left, an emptied sheet) and puts this row in place of the month's.
+bool ledgerTakesMonthRow(const std::string& ledgerPath, int month, const MonthRowAmounts& row);
 
 // The ledger's save writes every text of the ledger, as its boxes hold them now: when one cannot
 // be stored, what the clerk reads (what was not saved, then the box and the character).

@@ -31,6 +31,10 @@ void writeBackMonthRow(int month, const LedgerRowFigures& figures) {
     pressMonthTotalsAndSave();
 }
 
+void showStoredLedger() {
+    screens::press(kForm, kShowStoredButton);
+}
+
 void writeBackBonusRow(int bonusNumber, const LedgerRowFigures& figures) {
     writeRowBoxes(bonusRow(bonusNumber), figures);
     screens::press(kForm, kBonusTotalsButton);

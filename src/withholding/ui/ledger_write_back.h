@@ -14,4 +14,8 @@ void writeBackBonusRow(int bonusNumber, const LedgerRowFigures& figures);
 void writeMonthRowBoxes(int month, const LedgerRowFigures& figures);
 void pressMonthTotalsAndSave();
 
+// A row handed over and left without writing it back (END), or written back by work that was put
+// back: the ledger shows its person's stored record again.
+void showStoredLedger();
+
 }  // namespace nencho

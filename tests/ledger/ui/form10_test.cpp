@@ -22,10 +22,12 @@ class PayStatements : public LedgerScreenTest {
         openLedger(1, 2);
     }
 
-    // A month's pay typed and computed automatically, as the user does it from the ledger.
-    void compute(int month, const QString& pay) {
+    // A month's pay typed and computed automatically, as the user does it from the ledger, with
+    // a check box of the monthly screen ticked there when one is given.
+    void compute(int month, const QString& pay, const char* ticked = nullptr) {
         type(ledgerRowBoxes(month).pay, pay);
         click("Form2", form2::monthComputeButton(month));
+        if (ticked) screens::setCheck("Form8", ticked, true);
         screens::press("Form8", "Command1");
     }
     void showStatement(int month) { click("Form2", form2::payStatementButton(month)); }
@@ -49,8 +51,7 @@ TEST_F(PayStatements, AComputedMonthShowsItsRecord) {
             TearDown();
             SetUp();
         }
-        if (c.ticked) screens::setCheck("Form8", c.ticked, true);
-        compute(kMonth, "300,000");
+        compute(kMonth, "300,000", c.ticked);
         showStatement(kMonth);
 
         EXPECT_TRUE(dialogs->messages.empty());
@@ -87,33 +88,43 @@ TEST_F(PayStatements, AMonthWithoutARecordShowsTheMonthsMessageAndNoWindow) {
     EXPECT_EQ(ScreenRegistry::instance().existing("Form10"), nullptr);
 }
 
+// The statement follows the ledger's record: what changed the month's line there is said so,
+// and what never reached the record (a pay handed on and left, a tax typed into the grid) leaves
+// the statement as it was.
 TEST_F(PayStatements, AMonthChangedSinceItsRecordSaysSoAndKeepsTheWindowAsItWas) {
     struct Change {
         const char* what;
         std::function<void()> apply;
+        bool changed;
     };
     const Change changes[] = {
-        {"new pay handed on, not computed",
+        {"new pay handed on, then left with END",
          [this] {
              type(ledgerRowBoxes(kMonth).pay, "310,000");
              click("Form2", form2::monthComputeButton(kMonth));
-         }},
+             click("Form8", "Command4");
+         },
+         false},
+        {"tax typed, then the month totals",
+         [this] {
+             type(ledgerRowBoxes(kMonth).tax, "1");
+             ledger().press("Command17");
+         },
+         false},
         {"social insurance entered by hand",
          [this] {
              click("Form2", form2::monthComputeButton(kMonth));
              screens::write("Form8", "Text1", "1");
              screens::press("Form8", "Command2");
-         }},
-        {"tax typed, then the month totals",
-         [this] {
-             type(ledgerRowBoxes(kMonth).tax, "1");
-             ledger().press("Command17");
-         }},
+         },
+         true},
         {"an earlier month copied over it",
          [this] {
              compute(kMonth - 1, "280,000");
              click("Form2", form2::copyButton(kMonth - 1));
-         }},
+         },
+         true},
+        {"the month cleared", [this] { click("Form2", form2::rowClearButton(kMonth)); }, true},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -124,14 +135,20 @@ TEST_F(PayStatements, AMonthChangedSinceItsRecordSaysSoAndKeepsTheWindowAsItWas)
         compute(kMonth, "300,000");
         showStatement(kMonth);
         ASSERT_TRUE(dialogs->messages.empty());
+        statement().setTextOf("Text1", "");
         change.apply();
         dialogs->messages.clear();
         showStatement(kMonth);
 
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, kChanged);
-        EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::None);
-        EXPECT_EQ(shown(1), "300,000");
+        if (change.changed) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, kChanged);
+            EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::None);
+            EXPECT_EQ(shown(1), "");  // the window as it was
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_EQ(shown(1), "300,000");
+        }
     }
 }
 

@@ -147,8 +147,11 @@ TEST_F(LedgerDeletion, CutShortAnywhereEveryRecordIsAllOldOrAllNewAfterAStart) {
         TearDown();
         SetUp();
         // December with two dependants; the save feeds the insurance and dependants records.
-        type(ledgerRowBoxes(12).dependants, "2");
-        ledger().press(form2::kMonthTotalsButton);
+        auto lines = readLines(ledgerPath(1, 2));
+        lines[66 - 1] = "2";
+        writeLines(ledgerPath(1, 2), lines);
+        openLedger(1, 2);
+        ledger().press(form2::kSaveButton);
         screens::setOption("Form8", "optFu3", true);
         dialogs->answers.push_back(MessageAnswer::Ok);
         return dataSnapshot();

@@ -1,9 +1,10 @@
-// Row entry: each row's 計算実行 takes the typed pay into the ledger and hands the row to the
-// monthly or bonus calculation screen; Enter in a pay box presses its row's button.
+// Row entry: each row's 計算実行 hands the row with its typed pay to the monthly or bonus
+// calculation screen; Enter in a pay box presses its row's button.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
 
 namespace nencho::test {
@@ -53,11 +54,14 @@ TEST_F(LedgerRowEntry, MonthButtonsHandTheMonthToTheMonthlyCalculation) {
             << row.button;
         EXPECT_EQ(ledger().textOf(row.button), "計算実行");
     }
-    // The pays went into the ledger without a calculation: the next save stores them.
+    // A pay handed on reaches the ledger only through its calculation: the next save stores
+    // none of them, and the grid then shows the record.
     ledger().press("Command22");
     const auto lines = readLines(ledgerPath(12, 7));
-    for (int month = 1; month <= 12; ++month) EXPECT_EQ(lines[month - 1], "250000") << month;
-    EXPECT_EQ(lines[12], "0");  // the month total waits for the next month totals
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(lines[month - 1], "0") << month;
+        EXPECT_EQ(box(ledgerRowBoxes(month).pay), "") << month;
+    }
 }
 
 TEST_F(LedgerRowEntry, PayBoxesReadAsWholeYen) {
@@ -77,7 +81,7 @@ TEST_F(LedgerRowEntry, PayBoxesReadAsWholeYen) {
         type(12, c.typed);
         click("Form2", "Command1");
         EXPECT_EQ(screens::read("Form8", "Label3"), c.caption) << c.typed;
-        ledger().press("Command22");
+        screens::press("Form8", "Command2");  // entered by hand with nothing typed
         EXPECT_EQ(readLines(ledgerPath(1, 2))[0], c.stored) << c.typed;
     }
     EXPECT_TRUE(dialogs->messages.empty());
@@ -118,18 +122,19 @@ TEST_F(LedgerRowEntry, BonusButtonsHandTheBonusToTheBonusCalculation) {
         clearEvents();
         click("Form2", row.button);
         const QString number = QString::number(row.bonus);
-        std::vector<QString> expected{"Press Form9.Command10", "Show Form9",
-                                      "Form9.Label3=" + QString::number(row.bonus) + "00,000",
-                                      "Form9.Text3=" + number, "Form9.Text28=" + number};
-        // The person's first bonus starts from their own pay of the month before: none here.
-        if (row.bonus == 1) expected.push_back("Form9.Text1=");
-        EXPECT_EQ(steps(), expected) << row.button;
+        // Every bonus is offered the person's pay of the month before it: none here.
+        EXPECT_EQ(steps(), (std::vector<QString>{
+                               "Press Form9.Command10", "Show Form9",
+                               "Form9.Label3=" + QString::number(row.bonus) + "00,000",
+                               "Form9.Text3=" + number, "Form9.Text28=" + number, "Form9.Text1="}))
+            << row.button;
     }
+    // A bonus handed on reaches the ledger only through its calculation.
     ledger().press("Command22");
     const auto lines = readLines(ledgerPath(1, 2));
-    EXPECT_EQ(lines[13], "100000");
-    EXPECT_EQ(lines[14], "200000");
-    EXPECT_EQ(lines[15], "300000");
+    EXPECT_EQ(lines[13], "0");
+    EXPECT_EQ(lines[14], "0");
+    EXPECT_EQ(lines[15], "0");
 }
 
 TEST_F(LedgerRowEntry, EnterInAPayBoxPressesItsRowsButton) {

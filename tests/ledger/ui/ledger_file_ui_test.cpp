@@ -1,8 +1,10 @@
 // The ledger's load and save, its totals and what they feed the year-end screens.
 #include <QPushButton>
+#include <map>
 
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
+#include "support/failing_writes.h"
 
 namespace nencho::test {
 namespace {
@@ -107,52 +109,150 @@ TEST_F(LedgerLoadSave, FeedMakesTheFedScreensHoldTheLedgersPerson) {
     EXPECT_EQ(screens::read("Form5", "Text73"), "H17");
 }
 
-TEST_F(LedgerLoadSave, MonthTotalsReadTheComputedBoxesAndTakePayFromTheTable) {
+// The month totals take the month handed to the monthly screen as it wrote it back, and the rest
+// from the stored ledger: nothing typed into other boxes of the grid, which then shows the record.
+TEST_F(LedgerLoadSave, MonthTotalsTakeTheHandedMonthAndTheRestFromTheRecord) {
     openKnownLedger();
-    type(31, "");        // March's social insurance: empty, read as 0
+    type(31, "");        // March's social insurance emptied
     type(115, "6,000");  // December's tax typed by hand
-    type(12, "999");     // January's pay typed without its 計算実行: not taken
+    type(12, "999");     // January's pay typed without its 計算実行
     type(114, "3");      // December's dependants
+    type(39, "300,000");
+    click("Form2", "Command8");  // April handed to the monthly screen
     clearEvents();
-    ledger().press("Command17");
+    // Written back as the monthly screen's manual entry writes it.
+    screens::write("Form8", "Text1", "40,000");
+    screens::write("Form8", "Text2", "7,000");
+    screens::write("Form8", "Text7", "1");
+    screens::press("Form8", "Command2");
 
-    EXPECT_EQ(box(120), "3,066,000");
-    EXPECT_EQ(box(121), "330,075");
-    EXPECT_EQ(box(124), "61,660");
-    EXPECT_EQ(box(126), "61,660");
+    const int pay = 3066000 - knownMonth(4).pay + 300000;
+    const int insurance = 360078 - knownMonth(4).insurance + 40000;
+    const int tax = 60780 - knownMonth(4).tax + 7000;
+    EXPECT_EQ(box(120), amount(pay));
+    EXPECT_EQ(box(121), amount(insurance));
+    EXPECT_EQ(box(124), amount(tax));
+    EXPECT_EQ(box(126), amount(tax));
     EXPECT_EQ(box(123), "");
-    const auto writes = writesWithText();
-    ASSERT_GE(writes.size(), 3u);
-    EXPECT_EQ(writes[0], "Form3.Text2=3,066,000");
-    EXPECT_EQ(writes[1], "Form3.Text22=61,660");
-    EXPECT_EQ(writes[5], "Form5.Text48=3");
-    EXPECT_EQ(eventsOf(Kind::Press), (std::vector<QString>{"Form4.Command1", "Form5.Command3"}));
+    for (const auto& [number, text] : std::vector<std::pair<int, QString>>{
+             {31, "30,003"}, {115, "5,120"}, {12, "250,000"}, {39, "300,000"}, {42, "1"}})
+        EXPECT_EQ(box(number), text) << number;
+    EXPECT_EQ(readAmountOrZero(box(114).toStdString()), 0);
+    EXPECT_EQ(screens::read("Form3", "Text2"), amount(pay));
+    EXPECT_EQ(screens::read("Form3", "Text22"), amount(tax));
+    EXPECT_EQ(screens::read("Form5", "Text48"), "0");
 
     const auto lines = readLines(ledgerPath(1, 2));
     EXPECT_EQ(lines[1 - 1], "250000");
-    EXPECT_EQ(lines[21 - 1], "0");
-    EXPECT_EQ(lines[31 - 1], "330075");
-    EXPECT_EQ(lines[66 - 1], "3");
-    EXPECT_EQ(lines[81 - 1], "6000");
-    EXPECT_EQ(lines[87 - 1], "97660");
+    EXPECT_EQ(lines[4 - 1], "300000");
+    EXPECT_EQ(lines[13 - 1], std::to_string(pay));
+    EXPECT_EQ(lines[21 - 1], "30003");
+    EXPECT_EQ(lines[22 - 1], "40000");
+    EXPECT_EQ(lines[31 - 1], std::to_string(insurance));
+    EXPECT_EQ(lines[58 - 1], "1");
+    EXPECT_EQ(lines[66 - 1], "0");
+    EXPECT_EQ(lines[81 - 1], "5120");
+    EXPECT_EQ(lines[87 - 1], std::to_string(tax + 36000));
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(LedgerLoadSave, BonusTotalsFeedTheBonusRowAndDoNotSave) {
+// The bonus totals take the bonus handed to the bonus screen as it wrote it back, and do not save;
+// the save pressed after them stores what they formed.
+TEST_F(LedgerLoadSave, BonusTotalsTakeTheHandedBonusAndDoNotSave) {
     openKnownLedger();
-    type(130, "1,000");
+    type(130, "1,000");   // bonus 1's social insurance typed: not taken
     type(147, "70,000");  // bonus 3's amount typed without its 計算実行: not taken
+    click("Form2", "Command19");
+    screens::hide("Form9");
+    // Bonus 2 written back as the bonus screen writes it.
+    const std::pair<int, const char*> row[] = {{138, "450,000"}, {139, "3,150"},  {140, "446,850"},
+                                               {141, "1"},       {142, "17,870"}, {144, "17,870"}};
+    for (const auto& [number, text] : row)
+        screens::write("Form2", QString("Text%1").arg(number), text);
     clearEvents();
     ledger().press("Command21");
-    EXPECT_EQ(box(154), "900,000");
-    EXPECT_EQ(box(155), "49,000");
+    EXPECT_EQ(box(154), "950,000");
+    EXPECT_EQ(box(155), "63,150");
     EXPECT_EQ(writesWithText(),
-              (std::vector<QString>{"Form3.Text23=900,000", "Form3.Text24=36,000"}));
+              (std::vector<QString>{"Form3.Text23=950,000", "Form3.Text24=37,870"}));
     EXPECT_TRUE(eventsOf(Kind::Press).empty());
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 
     ledger().press("Command22");
-    EXPECT_EQ(screens::read("Form3", "Text29"), "409,078");
-    EXPECT_EQ(box(166), "409,078");
+    EXPECT_EQ(screens::read("Form3", "Text29"), "423,228");
+    EXPECT_EQ(box(166), "423,228");
+    EXPECT_EQ(box(130), "60,000");
+    EXPECT_EQ(box(147), "");
+    const auto lines = readLines(ledgerPath(1, 2));
+    EXPECT_EQ(lines[15 - 1], "450000");
+    EXPECT_EQ(lines[16 - 1], "0");
+    EXPECT_EQ(lines[32 - 1], "60000");
+    EXPECT_EQ(lines[33 - 1], "3150");
+    EXPECT_EQ(lines[68 - 1], "1");
+    EXPECT_EQ(lines[84 - 1], "17870");
+}
+
+// The save stores the days the clerk set since the grid last showed the record (typed, emptied
+// with his own keys, or set by 日) and the record's for the others: a cleared display blanks no
+// stored day, and a day typed into a save that did not stand stays typed for the next.
+TEST_F(LedgerLoadSave, TheSaveStoresTheDaysTheClerkSetAndTheRecordsOthers) {
+    const auto clear = [this] { click("Form2", "Command3"); };
+    const auto preset = [this] { click("Form2", "Command60"); };
+    const std::vector<std::string> monthEnds{"31", "28", "31", "30", "31", "30",
+                                             "31", "31", "30", "31", "30", "31"};
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+        std::map<int, std::string> days;  // pay-date text (1 to 18) changed from the record
+    };
+    std::map<int, std::string> presetDays;
+    for (int month = 1; month <= 12; ++month) presetDays[month] = monthEnds[month - 1];
+    const Case cases[] = {
+        {"the display cleared", clear, {}},
+        {"a day typed after the clear",
+         [&] {
+             clear();
+             type(20, "20");
+             type(127, "7");
+         },
+         {{2, "20"}, {13, "7"}}},
+        {"a day emptied by the clerk", [&] { type(29, ""); }, {{3, ""}}},
+        {"日", preset, presetDays},
+        {"日 after the clear",
+         [&] {
+             clear();
+             preset();
+         },
+         presetDays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openKnownLedger();
+        ledger().setTextOf("Text2", "");  // the preset's first step
+        auto expected = readLines(ledgerPath(1, 2));
+        for (const auto& [index, text] : c.days) expected[87 + index - 1] = "\"" + text + "\"";
+        c.steps();
+        ledger().press("Command22");
+        EXPECT_EQ(readLines(ledgerPath(1, 2)), expected);
+        for (int index = 1; index <= 18; ++index) {
+            const auto& line = expected[87 + index - 1];
+            EXPECT_EQ(box(payDateBox(index)).toStdString(), line.substr(1, line.size() - 2))
+                << index;
+        }
+    }
+
+    openKnownLedger();
+    type(11, "20");
+    {
+        FailingWrites failing;
+        failing.arm();
+        ledger().press("Command22");
+    }
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
+    EXPECT_EQ(box(11), "20");
+    ledger().press("Command22");
+    EXPECT_EQ(readLines(ledgerPath(1, 2))[87], "\"20\"");
 }
 
 TEST_F(LedgerLoadSave, APersonWithoutALedgerShowsAnEmptyGridAndFeedsZeros) {
@@ -178,12 +278,12 @@ TEST_F(LedgerLoadSave, TheSamePersonCodeInAnotherCompanyIsAnotherLedger) {
     openKnownLedger();
     openLedger(2, 2);
     EXPECT_EQ(box(12), "");
-    // January's pay handed on for company 2's person stays that person's.
+    // January's pay computed for company 2's person stays that person's.
     type(12, "100");
     click("Form2", "Command1");
-    ledger().press("Command22");
+    screens::press("Form8", "Command2");
     EXPECT_EQ(readLines(ledgerPath(2, 2))[0], "100");
-    EXPECT_EQ(readLines(ledgerPath(2, 2))[12], "0");
+    EXPECT_EQ(readLines(ledgerPath(2, 2))[12], "100");
 
     openLedger(1, 2);
     EXPECT_EQ(box(12), "250,000");
@@ -204,6 +304,18 @@ TEST_F(LedgerLoadSave, ADamagedLedgerIsReportedAndNothingOfItShown) {
     EXPECT_EQ(box(12), "");
     EXPECT_EQ(screens::read("Form3", "Text25"), "");
     EXPECT_EQ(readBytes(ledgerPath(1, 3)), damaged);
+
+    // The next month computed replaces it with what the grid shows: that month alone.
+    type(12, "100,000");
+    click("Form2", "Command1");
+    screens::press("Form8", "Command2");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    const auto saved = readLines(ledgerPath(1, 3));
+    ASSERT_EQ(saved.size(), 117u);
+    EXPECT_EQ(saved[0], "100000");
+    EXPECT_EQ(saved[1], "0");
+    EXPECT_EQ(saved[17], "100000");
+    EXPECT_EQ(box(12), "100,000");
 }
 
 TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {

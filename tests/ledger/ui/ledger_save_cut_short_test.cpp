@@ -59,11 +59,14 @@ class SaveCutShort : public LedgerScreenTest {
         return dataSnapshot();
     }
 
-    // December's social insurance 90,000 and two dependants typed, then the month totals, which
-    // end in the save.
+    // December handed to the monthly screen and written back with social insurance 90,000 and
+    // two dependants, then the month totals, which end in the save.
     void saveChangingItsFeed() {
-        type(ledgerBox(12, LedgerColumn::SocialInsurance), "90,000");
-        type(ledgerBox(12, LedgerColumn::Dependants), "2");
+        click("Form2", form2::monthComputeButton(12));
+        screens::hide("Form8");
+        screens::write("Form2", form2::boxName(ledgerBox(12, LedgerColumn::SocialInsurance)),
+                       "90,000");
+        screens::write("Form2", form2::boxName(ledgerBox(12, LedgerColumn::Dependants)), "2");
         ledger().press(form2::kMonthTotalsButton);
     }
     // December computed with two dependants.
@@ -167,8 +170,9 @@ class SaveCutShort : public LedgerScreenTest {
     }
 };
 
-// December's social insurance 90,000 and two dependants typed, then the month totals, which end
-// in the save: the dependants record, the insurance record and the ledger change together.
+// December written back with social insurance 90,000 and two dependants, then the month totals,
+// which end in the save: the dependants record, the insurance record and the ledger change
+// together.
 TEST_F(SaveCutShort, ASaveThatChangesItsFeedIsAllOldOrAllNewAfterAStart) {
     expectAllOldOrAllNew([this] { saveChangingItsFeed(); }, {kLedger, kDependants});
 }

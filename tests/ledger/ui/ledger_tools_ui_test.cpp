@@ -1,5 +1,6 @@
 // The ledger's row tools: display clear, pay-day presets, row clears, copies of months 7-12, END.
 #include "common/amount.h"
+#include "ledger/ledger_file.h"
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
 
@@ -24,10 +25,13 @@ TEST_F(LedgerTools, DisplayClearEmptiesTheDataBoxesOnScreenOnly) {
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 
-    // The figures stay in the ledger: a save stores them (with the now empty dates).
+    // The emptied boxes never reach the record: a save stores it as it was, its dates too, and
+    // the grid shows it again.
     ledger().press("Command22");
-    EXPECT_EQ(readLines(ledgerPath(1, 2))[0], "250000");
-    EXPECT_EQ(readLines(ledgerPath(1, 2))[87], "\"\"");
+    EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
+    EXPECT_EQ(box(12), "250,000");
+    EXPECT_EQ(box(11), "25");
+    EXPECT_EQ(box(129), "500,000");
 }
 
 TEST_F(LedgerTools, PayDayButtonCyclesThroughNinePresets) {
@@ -60,26 +64,54 @@ TEST_F(LedgerTools, PayDayButtonCyclesThroughNinePresets) {
     EXPECT_EQ(box(47), "30");
 }
 
-TEST_F(LedgerTools, RowClearEmptiesItsMonthsEightBoxesOnly) {
+// Each row clear takes its month out of the record (its five columns and its day) with the totals
+// and what they feed, in one save; the grid then shows the record, the other months as stored.
+TEST_F(LedgerTools, RowClearTakesItsMonthOutOfTheRecordAtOnce) {
     const std::pair<const char*, int> buttons[] = {
         {"Command47", 1}, {"Command46", 2},  {"Command45", 3},  {"Command44", 4},
         {"Command43", 5}, {"Command42", 6},  {"Command41", 7},  {"Command40", 8},
         {"Command39", 9}, {"Command38", 10}, {"Command23", 11}, {"Command5", 12},
     };
-    openKnownLedger();
     for (const auto& [button, month] : buttons) {
+        SCOPED_TRACE(button);
+        openKnownLedger();
+        auto golden = readLines(ledgerPath(1, 2));
+        // Typed into the other months' computed boxes: never taken.
         for (int m = 1; m <= 12; ++m)
-            for (int number : monthRowBoxes(m)) type(number, "x");
+            if (m != month) type(ledgerBox(m, LedgerColumn::SocialInsurance), "1");
         clearEvents();
         click("Form2", button);
-        for (int m = 1; m <= 12; ++m)
-            for (int number : monthRowBoxes(m))
-                EXPECT_EQ(box(number), m == month ? "" : "x") << button << " Text" << number;
+
+        const auto lines = readLines(ledgerPath(1, 2));
+        for (LedgerColumn column :
+             {LedgerColumn::Pay, LedgerColumn::SocialInsurance, LedgerColumn::AfterInsurance,
+              LedgerColumn::Dependants, LedgerColumn::Tax})
+            golden[*ledgerLine(month, column) - 1] = "0";
+        golden[payDateLine(month) - 1] = "\"\"";
+        const KnownMonth gone = knownMonth(month);
+        const std::pair<int, int> totals[] = {
+            {13, 3066000 - gone.pay},      {18, 3966000 - gone.pay},
+            {31, 360078 - gone.insurance}, {36, 468078 - gone.insurance},
+            {49, 2705922 - gone.after},    {54, 3497922 - gone.after},
+            {82, 60780 - gone.tax},        {87, 96780 - gone.tax}};
+        for (const auto& [line, total] : totals) golden[line - 1] = std::to_string(total);
+        EXPECT_EQ(lines, golden);
+
+        for (int m = 1; m <= 12; ++m) {
+            const LedgerRowBoxes b = ledgerRowBoxes(m);
+            const KnownMonth known = m == month ? KnownMonth{0, 0, 0, 0, 0} : knownMonth(m);
+            EXPECT_EQ(box(b.pay), amount(known.pay)) << m;
+            EXPECT_EQ(box(b.insurance), amount(known.insurance)) << m;
+            EXPECT_EQ(box(b.tax), amount(known.tax)) << m;
+        }
+        for (int number : monthRowBoxes(month)) EXPECT_EQ(box(number), "") << number;
+        EXPECT_EQ(box(120), amount(3066000 - gone.pay));
+        EXPECT_EQ(screens::read("Form3", "Text2"), amount(3066000 - gone.pay));
+        EXPECT_EQ(screens::read("Form3", "Text25"), amount(3966000 - gone.pay));
+        EXPECT_EQ(eventsOf(Kind::Press),
+                  (std::vector<QString>{"Form4.Command1", "Form5.Command3"}));
         EXPECT_EQ(ledger().textOf(button), QString::number(month));
-        EXPECT_TRUE(events.empty()) << button;
     }
-    EXPECT_EQ(box(120), "3,066,000");
-    EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 }
 
 TEST_F(LedgerTools, CopyButtonsSevenToElevenCopyTheLedgersMonthForward) {
@@ -103,9 +135,7 @@ TEST_F(LedgerTools, CopyButtonsSevenToElevenCopyTheLedgersMonthForward) {
             EXPECT_EQ(box(b.afterInsurance), amount(want.after)) << k;
             EXPECT_EQ(box(b.tax), amount(want.tax)) << k;
             EXPECT_EQ(box(b.taxAgain), amount(want.tax)) << k;
-            if (k >= month) {  // the copy shows a count in "#,###" too, 0 as empty
-                EXPECT_EQ(box(b.dependants), amount(want.dependants)) << k;
-            }
+            EXPECT_EQ(readAmountOrZero(box(b.dependants).toStdString()), want.dependants) << k;
             EXPECT_EQ(box(b.date), k == 3 ? "末日" : k == 9 ? "10,25" : k == 12 ? "24" : "25");
             const auto lines = readLines(ledgerPath(1, 2));
             EXPECT_EQ(lines[k - 1], std::to_string(want.pay)) << k;

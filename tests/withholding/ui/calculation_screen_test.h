@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the two calculation screens' tests: person 2 of company 1 open in the ledger of
-// H17, and a calculation screen handed a month or a bonus the way the ledger's button does.
+// H17, and a calculation screen handed a month or a bonus by the ledger's button.
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -18,14 +18,18 @@ class CalculationScreenTest : public ScreenTest {
         ScreenTest::SetUp();
         ensureDataTree("H17");
         openLedgerOf("1", "2");
+        // The person's screens were taken up once, so that the options and check boxes a test
+        // chooses stay the person's own for every hand-over that follows.
+        for (const char* button : {"Command1", "Command18"}) screens::press("Form2", button);
+        screens::hide("Form8");
+        screens::hide("Form9");
     }
 
-    // The ledger's hand-over: the screen's clear pressed, the screen shown, the boxes written.
-    // The events recorded so far are dropped.
-    Screen& handIn(const QString& form, const QString& clearButton,
+    // The ledger's hand-over of a row (its 計算実行 pressed), then the boxes written as the test
+    // wants them. The events recorded so far are dropped.
+    Screen& handIn(const QString& form, const QString& ledgerButton,
                    std::initializer_list<std::pair<QString, QString>> boxes) {
-        screens::press(form, clearButton);
-        screens::show(form);
+        screens::press("Form2", ledgerButton);
         for (const auto& [box, text] : boxes) screens::write(form, box, text);
         clearEvents();
         return screens::touch(form);

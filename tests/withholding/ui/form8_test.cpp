@@ -22,10 +22,11 @@ const std::vector<QString> kTotalsAndSave = {"Form2.Command17", "Form2.Command22
 
 class Form8Test : public CalculationScreenTest {
   protected:
-    // What the ledger's month button hands over: the manual boxes cleared, the screen shown,
-    // the pay, the month, the year and the codes (company 1, person 2).
+    // The ledger's month button hands the month over; the pay caption, the month, the year and
+    // the codes (company 1, person 2) are then as the test gives them.
     Screen& handIn(int month, const QString& pay, const QString& year = "H17") {
-        return CalculationScreenTest::handIn("Form8", "Command7",
+        return CalculationScreenTest::handIn("Form8",
+                                             QString("Command%1").arg(month == 1 ? 1 : month + 4),
                                              {{"Label3", pay},
                                               {"Text3", QString::number(month)},
                                               {"Text11", year},
@@ -71,8 +72,9 @@ TEST_F(Form8Test, AFullWidthPayIsComputedAsItsNumber) {
     EXPECT_EQ(readBytes(recordPath(1)), goldenBytes("monthly_pay_record_january.txt"));
 }
 
-// The ledger refuses a month whose totals would pass 2,147,483,647; the calculation finds that
-// out first and writes nothing, no pay record either.
+// The ledger refuses a month whose totals would pass 2,147,483,647 with the stored months; the
+// calculation finds that out first and writes nothing, no pay record either, whatever the ledger
+// shows (its display cleared too).
 TEST_F(Form8Test, AMonthTheLedgerWouldRefuseWritesNoPayRecord) {
     const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
     writeBytes(ledger, goldenBytes("ledger_1020.txt"));
@@ -80,18 +82,24 @@ TEST_F(Form8Test, AMonthTheLedgerWouldRefuseWritesNoPayRecord) {
     lines[7 - 1] = "2000000000";  // July's pay
     writeLines(ledger, lines);
     const std::string stored = readBytes(ledger);
-    openLedgerOf("1", "2");
-    const QStringList january = rowOf(1);
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "display cleared" : "as loaded");
+        dialogs->messages.clear();
+        openLedgerOf("1", "2");
+        if (cleared) screens::press("Form2", "Command3");
+        const QStringList january = rowOf(1);
 
-    handIn(1, "200,000,000");
-    click("Form8", "Command1");
+        handIn(1, "200,000,000");
+        click("Form8", "Command1");
 
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("合計が 2,147,483,647 円を超える"));
-    EXPECT_FALSE(exists(recordPath(1)));
-    EXPECT_TRUE(ledgerWritesAndPresses().isEmpty());
-    EXPECT_EQ(rowOf(1), january);
-    EXPECT_EQ(readBytes(ledger), stored);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("合計が 2,147,483,647 円を超える"));
+        EXPECT_FALSE(exists(recordPath(1)));
+        EXPECT_TRUE(ledgerWritesAndPresses().isEmpty());
+        EXPECT_EQ(rowOf(1), january);
+        EXPECT_EQ(readBytes(ledger), stored);
+        screens::hide("Form8");
+    }
 }
 
 TEST_F(Form8Test, MonthsTwoToFiveGoToTheirOwnRowsAndRecords) {
@@ -211,13 +219,18 @@ TEST_F(Form8Test, AWrongMonthOrCodeIsExplainedAndNothingIsWritten) {
     EXPECT_FALSE(exists(recordPath(1)));
 }
 
-TEST_F(Form8Test, ARecordThatCannotBeWrittenIsReportedAndTheLedgerStillSaved) {
+// The pay record and the ledger change together: a record that cannot be written puts the
+// ledger's saves back too, and the ledger shows its record again.
+TEST_F(Form8Test, ARecordThatCannotBeWrittenIsReportedAndTheMonthIsPutBack) {
     handIn(1, "250,000", "H16");
     click("Form8", "Command1");
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, "毎月の給与計算");
-    EXPECT_EQ(rowOf(1)[0], "250,000");
-    EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("計算した月を保存できませんでした。"));
+    EXPECT_EQ(rowOf(1), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_FALSE(exists(*yearFilePath("H17", 102, YearFileKind::Ledger)));
+    EXPECT_EQ(pressesOn("Form2"),
+              (std::vector<QString>{"Form2.Command17", "Form2.Command22", "Form2.ShowStored"}));
 }
 
 TEST_F(Form8Test, ManualEntryWritesTheTypedRowWithoutARecord) {

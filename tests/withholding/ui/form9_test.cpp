@@ -21,10 +21,10 @@ const std::vector<QString> kTotalsAndSave = {"Form2.Command21", "Form2.Command22
 
 class Form9Test : public CalculationScreenTest {
   protected:
-    // What the ledger's bonus button hands over: the manual boxes cleared, the screen shown,
-    // the bonus and its number for both calculations.
+    // The ledger's bonus button hands the bonus over; the bonus caption and its number for both
+    // calculations are then as the test gives them.
     Screen& handIn(int bonusNumber, const QString& bonus) {
-        return CalculationScreenTest::handIn("Form9", "Command10",
+        return CalculationScreenTest::handIn("Form9", QString("Command%1").arg(17 + bonusNumber),
                                              {{"Label3", bonus},
                                               {"Text3", QString::number(bonusNumber)},
                                               {"Text28", QString::number(bonusNumber)}});

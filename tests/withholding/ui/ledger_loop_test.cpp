@@ -192,12 +192,12 @@ TEST_F(LedgerLoopTest, EveryBonusByKeyboardStartsInItsFirstBox) {
 }
 
 TEST_F(LedgerLoopTest, ABonusTypedInTheLedgerGoesThroughTheBonusScreen) {
-    screens::setCheck("Form9", "chkKenkou", true);
-    screens::setCheck("Form9", "chkKoho", true);
-    screens::setOption("Form9", "optFu2", true);
     typeAndEnter("Text129", "500000");
     Screen& bonus = screens::touch("Form9");
     ASSERT_TRUE(bonus.isVisible());
+    screens::setCheck("Form9", "chkKenkou", true);
+    screens::setCheck("Form9", "chkKoho", true);
+    screens::setOption("Form9", "optFu2", true);
     bonus.setTextOf("Text1", "300000");
     bonus.press("Command1");
 

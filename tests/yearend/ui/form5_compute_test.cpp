@@ -254,10 +254,13 @@ TEST_F(DependantsComputation, ANegativeDecemberCountTypedByHandResetsNoCondition
 }
 
 TEST_F(DependantsComputation, TheLedgerSaveGivesDecembersDependantsAndStoresTheRecord) {
-    writeBytes(*yearFilePath("H17", 102, YearFileKind::Ledger), goldenBytes("ledger_1020.txt"));
+    const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
+    writeBytes(ledger, goldenBytes("ledger_1020.txt"));
+    auto lines = readLines(ledger);
+    lines[66 - 1] = "3";  // December's number of dependants
+    writeLines(ledger, lines);
     openLedgerOf("1", "2");
-    screens::touch("Form2").setTextOf("Text114", "3");  // December's number of dependants
-    screens::press("Form2", form2::kMonthTotalsButton);
+    screens::press("Form2", form2::kSaveButton);
 
     EXPECT_EQ(text(kDependantsCountBox), "3");
     const DependantsRecord r = record();

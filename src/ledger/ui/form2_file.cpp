@@ -154,6 +154,8 @@ void Form2::saveLedger() {
     } else {
         const PieceEnd end = runPieceOfWork(*records, kNotSaved, change);
         stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
+        // The insurance and dependants screens follow the records once they stand.
+        if (stands) showFedRecords();
     }
     ++(written && stands ? saveTally_.written : saveTally_.failed);
 }

@@ -101,10 +101,11 @@ TEST_F(CopyEarlyMonths, EachButtonRewritesItsMonthsAndSavesTwice) {
         EXPECT_EQ(lines[36 + 11],
                   std::to_string(c.month == 1 ? kTypedJanuaryAfter : knownMonth(c.month).after));
         EXPECT_EQ(box(120), amount(payTotal));
-        // The month totals save, and the copy saves once more.
+        // The month totals save, and the copy saves once more: after each save the insurance
+        // and dependants screens follow their records.
         EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.Command1", "Form5.Command3", "Form4.Command1",
-                                        "Form5.Command3"}));
+                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord",
+                                        "Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
     }
 }
 

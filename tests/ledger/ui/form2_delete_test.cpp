@@ -10,6 +10,7 @@
 #include "platform/folder_listing.h"
 #include "platform/kept_files.h"
 #include "platform/recovery.h"
+#include "records/person_fixture.h"
 #include "support/file_faults.h"
 
 namespace nencho::test {
@@ -121,7 +122,8 @@ TEST_F(LedgerDeletion, SaveFailingHalfWayPutsBackEveryFileAndTheFedScreensShowTh
             ++bonusEntries == 3)
             ledger().setTextOf(QString("Text%1").arg(payDateBox(18)), "\"");
     });
-    // The dependants sheet shows the person, as the menu opens it: none of the person's record.
+    // The dependants sheet shows the person, as the menu opens it: no record of the year yet.
+    writePerson(1, 2, "山田　太郎");
     for (const char* button : {"Command36", "Command10", "Command9", "Command22"})
         screens::press("Form5", button);
     screens::setOption("Form8", "optFu3", true);

@@ -148,6 +148,30 @@ RestoredConditions importedConditions(const DependantsRecord& record,
     return restored(record, shownPersonMarks, true);
 }
 
+DependantsRecord clearedSheetRecord() {
+    DependantsRecord record;
+    record.spouse.relation = "妻";
+    return record;
+}
+
+TakenUpDependants takenUpDependants(const DependantsRecord& stored, const PersonEntry& person,
+                                    std::optional<std::int32_t> dependantsInAll) {
+    TakenUpDependants taken;
+    const auto shown = loadedOwnCondition(person);
+    taken.restored = restoredConditions(stored, shown ? shown->marks : std::array<bool, 2>{});
+    if (const auto own = displayedOwnCondition(person)) taken.ownChoice = own->choice;
+    DependantsInput input;
+    input.person = taken.restored.person;
+    if (taken.ownChoice) choosePersonCondition(*taken.ownChoice, input.person);
+    input.spouse = taken.restored.spouse;
+    input.matrix = taken.restored.matrix;
+    input.dependantsInAll = dependantsInAll.value_or(stored.dependantsInAll);
+    taken.result = computeDependantsDeduction(input);
+    taken.record =
+        computedRecord(taken.result, {stored.spouse, stored.dependants, stored.spouseAnnualIncome});
+    return taken;
+}
+
 std::optional<OwnConditionDisplay> loadedOwnCondition(const PersonEntry& person) {
     struct Shown {
         PersonStatus status;

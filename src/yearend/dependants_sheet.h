@@ -49,6 +49,24 @@ RestoredConditions restoredConditions(const DependantsRecord& record,
 RestoredConditions importedConditions(const DependantsRecord& record,
                                       std::array<bool, 2> shownPersonMarks);
 
+// The record of a cleared sheet: nothing typed but the spouse's relation, 妻.
+DependantsRecord clearedSheetRecord();
+
+// The person's dependants taken up again from the records and computed, as the sheet's load
+// does and as every save of the ledger does: the stored record (the cleared sheet's for a person
+// without one) restored with the marks the person record shows, the person record's own
+// condition chosen, and the deduction computed with the number of dependants given (the stored
+// one when none is given). What was typed (the table, the typed numbers, the spouse's condition)
+// stays; conditions the number no longer allows stay in the record, uncounted.
+struct TakenUpDependants {
+    RestoredConditions restored;               // as the stored record restores them
+    std::optional<PersonCondition> ownChoice;  // the person record's own condition
+    DependantsDeduction result;
+    DependantsRecord record;  // what the computation stores
+};
+TakenUpDependants takenUpDependants(const DependantsRecord& stored, const PersonEntry& person,
+                                    std::optional<std::int32_t> dependantsInAll = std::nullopt);
+
 // The person's own condition as the sheet shows it: the word in the 本人の条件 box and the
 // person's marks of grid rows 1 and 2.
 struct OwnConditionDisplay {

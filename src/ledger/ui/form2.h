@@ -89,7 +89,7 @@ class Form2 : public WorkScreen {
     void followLedgerPerson(const QString& form);
     void feedLoadedTotals();
     void feedSavedTotals();
-    void takeUpFedRecordsAgain();
+    void showFedRecords();
 
     // Row entry (form2_entry.cpp).
     void connectRowEntry();

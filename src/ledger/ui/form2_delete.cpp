@@ -116,14 +116,14 @@ bool Form2::endsInSaves(int saves, const std::function<void()>& step) {
 }
 
 // The files are back as they were, or are to be put back: the calculation screens go, and the
-// ledger shows the files again once they are back. When the run's saves had fed the year-end
-// screens, those take up the put-back records again, as the main menu opens them.
+// ledger shows the files again once they are back. When the run's saves had fed the insurance
+// and dependants records, the screens that followed them follow the put-back records.
 void Form2::showPutBack(bool recordsBack, bool fed) {
     screens::hide(form8::kForm);
     screens::hide(form9::kForm);
     if (!recordsBack) return;
     press(kLoadButton);
-    if (fed) takeUpFedRecordsAgain();
+    if (fed && owner_) showFedRecords();
 }
 
 }  // namespace nencho

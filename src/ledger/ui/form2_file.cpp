@@ -252,6 +252,8 @@ void Form2::saveLedger() {
     const bool stands = written && (end == PieceEnd::Stands || end == PieceEnd::Joined);
     ++(stands ? saveTally_.written : saveTally_.failed);
     endSave(stands ? end : PieceEnd::PutBack);
+    // The insurance and dependants screens follow the records once they stand.
+    if (stands) showFedRecords();
 }
 
 bool Form2::writeLedgerFile(const LedgerRecord& record) {

@@ -1,15 +1,19 @@
-// The ledger's month and bonus totals, the grand totals of the save, and what they feed into
-// the year-end screen (Form3), the insurance screen (Form4) and the dependants screen (Form5).
+// The ledger's month and bonus totals, the grand totals of the save, and what they feed: the
+// year-end screen's (Form3) totals, and the insurance and dependants records, which the
+// insurance screen (Form4) and the dependants screen (Form5) show.
 #include "common/amount.h"
+#include "common/keys.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_totals.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
 #include "yearend/ui/form3_controls.h"
 #include "yearend/ui/form4_controls.h"
 #include "yearend/ui/form5_controls.h"
+#include "yearend/year_end_feed.h"
 
 namespace nencho {
 
@@ -38,23 +42,33 @@ const FedScreen* fedScreen(const QString& form) {
          form3::kCompanyBox,
          form3::kPersonBox,
          {form3::kYearButton, form3::kClearButton, form3::kLoadButton}},
-        {form4::kForm,
-         form4::kYearBox,
-         form4::kCompanyBox,
-         form4::kPersonBox,
-         {form4::kYearButton, form4::kClearButton, form4::kLoadButton,
-          form4::kLedgerInsuranceButton}},
-        {form5::kForm,
-         form5::kYearBox,
-         form5::kCompanyBox,
-         form5::kPersonBox,
-         {form5::kYearButton, form5::kClearButton, form5::kLoadButton,
-          form5::kOwnConditionsButton}},
     };
     for (const FedScreen& screen : screens)
         if (form == screen.form) return &screen;
     return nullptr;
 }
+
+// A screen showing a record the save feeds: its year, company and person boxes, the box that
+// shows the ledger's figure, and the button that has it show its record again.
+struct FedView {
+    const char* form;
+    const char* yearBox;
+    const char* companyBox;
+    const char* personBox;
+    const char* fedBox;
+    QString (*fedText)(const LedgerFeed& feed);
+    const char* showRecordButton;
+};
+
+const FedView kFedViews[] = {
+    {form4::kForm, form4::kYearBox, form4::kCompanyBox, form4::kPersonBox,
+     form4::kLedgerInsuranceBox, [](const LedgerFeed& feed) { return amount(feed.grandInsurance); },
+     form4::kShowFedRecordButton},
+    {form5::kForm, form5::kYearBox, form5::kCompanyBox, form5::kPersonBox,
+     form5::kDependantsCountBox,
+     [](const LedgerFeed& feed) { return QString::number(feed.decemberDependants); },
+     form5::kShowFedRecordButton},
+};
 
 bool holdsCode(const QString& form, const char* box, std::int32_t code) {
     return parseAmount(screens::read(form, box).toStdString()) == code;
@@ -183,26 +197,40 @@ void Form2::feedLoadedTotals() {
     screens::write(form3::kForm, form3::kGrandInsuranceBox, amount(feed.grandInsurance));
 }
 
-// The save's share: grand totals to the year-end screen, December's dependants to the
-// dependants screen, the social insurance to the insurance screen; then both recompute.
+// The save's share: grand totals to the year-end screen, and the person's insurance and
+// dependants records computed again from what they hold, the dependants with December's number
+// of dependants, whatever the insurance and dependants screens show. A record left as it is
+// (one that cannot be read) is told with the save.
 void Form2::feedSavedTotals() {
     const LedgerFeed feed = feedOf(sheet());
-    for (const char* form : {form3::kForm, form4::kForm, form5::kForm}) followLedgerPerson(form);
+    followLedgerPerson(form3::kForm);
     screens::write(form3::kForm, form3::kGrandPayBox, amount(feed.grandPay));
     screens::write(form3::kForm, form3::kGrandTaxBox, amount(feed.grandTax));
     screens::write(form3::kForm, form3::kGrandInsuranceBox, amount(feed.grandInsurance));
-    screens::write(form5::kForm, form5::kDependantsCountBox,
-                   QString::number(feed.decemberDependants));
-    screens::write(form4::kForm, form4::kLedgerInsuranceBox, amount(feed.grandInsurance));
-    screens::press(form4::kForm, form4::kComputeButton);
-    screens::press(form5::kForm, form5::kComputeButton);
+    const LedgerOwner owner = owner_.value();
+    const auto key = personKey(owner.companyCode, owner.personCode);
+    if (!key) return;  // codes that name no records: the ledger's write tells why
+    for (const std::string& left :
+         feedLedgerSave(workingYear().toStdString(), *key, feed.decemberDependants))
+        reportFailure(QString::fromStdString(left));
 }
 
-// The insurance and dependants screens take up the person's records again, as the main menu
-// opens them, in place of what the saves fed them.
-void Form2::takeUpFedRecordsAgain() {
-    for (const char* form : {form4::kForm, form5::kForm})
-        for (const char* button : fedScreen(form)->takeUpPerson) screens::press(form, button);
+// The insurance and dependants screens showing the person and year follow the records: each
+// takes the ledger's figure into its box and shows its record again when it showed exactly
+// that record; one holding what the clerk typed and did not compute, or cleared, keeps it, and
+// one showing another person or year, or never built, is left alone.
+void Form2::showFedRecords() {
+    const LedgerFeed feed = feedOf(sheet());
+    const LedgerOwner owner = owner_.value();
+    for (const FedView& view : kFedViews) {
+        if (!ScreenRegistry::instance().existing(view.form)) continue;
+        if (screens::read(view.form, view.yearBox) != workingYear() ||
+            !holdsCode(view.form, view.companyBox, owner.companyCode) ||
+            !holdsCode(view.form, view.personBox, owner.personCode))
+            continue;
+        screens::write(view.form, view.fedBox, view.fedText(feed));
+        screens::press(view.form, view.showRecordButton);
+    }
 }
 
 }  // namespace nencho

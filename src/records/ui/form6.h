@@ -66,6 +66,8 @@ class Form6 : public WorkScreen {
     void takeEntryFromBoxes();
     void finishNewPerson();
     void rewriteExistingPerson(const std::string& existsDescription);
+    bool overwritePerson();
+    void takeUpRegisteredPerson(std::initializer_list<const char*> forms);
     void storeNotes();
     void loadNotes();
     void searchLastNumber();

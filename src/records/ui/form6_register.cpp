@@ -1,14 +1,18 @@
 // Registration of the person on the screen, the notes store and load, and the search for the
 // first free person code.
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 
 #include "common/amount.h"
 #include "common/keys.h"
+#include "common/paths.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
+#include "platform/ui/reported_piece.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
@@ -19,6 +23,8 @@
 #include "records/ui/form6_controls.h"
 #include "yearend/spouse_housing_file.h"
 #include "yearend/ui/form4_controls.h"
+#include "yearend/ui/form5_controls.h"
+#include "yearend/year_end_feed.h"
 
 namespace nencho {
 
@@ -28,6 +34,8 @@ const QString kNoCompanyTitle =
     "登録された会社を選択してください。または会社登録を先に実行してください。";
 const QString kRegistrationTitle = "個人登録";
 const QString kNotesTitle = "特記事項登録";
+const PieceWords kNotRegistered{.notDone = QStringLiteral("個人は登録していません。"),
+                                .done = QStringLiteral("個人は登録しました。")};
 
 // The person key of two boxes' codes, with room for its year file numbers.
 std::optional<std::int32_t> keyWithYearFiles(std::int32_t company, std::int32_t person) {
@@ -128,14 +136,15 @@ void Form6::takeEntryFromBoxes() {
     entry_.status(PersonStatus::ChangeDay) = stdText(textOf(form6::kChangeDayBox));
 }
 
+// A new person has no records of the working year (those left at the code were removed before
+// the record was created), so nothing of the year is computed again; a screen showing the code
+// shows the person's empty records.
 void Form6::finishNewPerson() {
     select(form6::kNoPositionOption);
     select(form6::kNoOwnConditionOption);
     select(form6::kNoChangeOption);
     press(form6::kNotesStoreButton);
-    screens::press(form2::kForm, form2::kDisplayClearButton);
-    screens::press(form4::kForm, form4::kClearButton);
-    screens::press(form5::kForm, form5::kClearButton);
+    takeUpRegisteredPerson({form2::kForm, form4::kForm, form5::kForm});
     press(form6::kClearButton);
     dialogs().beep();
     press(form6::kLastNumberButton);
@@ -147,15 +156,13 @@ void Form6::rewriteExistingPerson(const std::string& existsDescription) {
     if (dialogs().messageBox({}, "書き換えますか", MessageIcon::Question,
                              MessageButtons::OkCancel) == MessageAnswer::Cancel)
         return;
-    try {
-        PersonFile::overwrite(entry_);
-    } catch (const RecordError& error) {
-        showMessage(qs(error.what()), kRegistrationTitle, MessageIcon::Critical);
-        return;
-    }
+    if (!overwritePerson()) return;
     select(form6::kNoOwnConditionOption);
     select(form6::kNoChangeOption);
     press(form6::kNotesStoreButton);
+    // The dependants record was computed again with the person's statuses: the sheet showing
+    // the person shows it.
+    takeUpRegisteredPerson({form5::kForm});
     press(form6::kClearButton);
     press(form6::kLastNumberSearchButton);
     setTextOf(form6::kPersonCodeBox,
@@ -163,6 +170,77 @@ void Form6::rewriteExistingPerson(const std::string& existsDescription) {
     dialogs().beep();
     press(form6::kPartialClearButton);
     enterNextPerson();
+}
+
+// The person record rewritten and the person's dependants record of the working year computed
+// again with its statuses, as one piece of work: the year-end, the printouts and the sheet count
+// a status set here at once, however the clerk goes on. False, the clerk told why, when the
+// piece did not stand.
+bool Form6::overwritePerson() {
+    const std::string year = stdText(workingYear());
+    std::vector<std::string> records{PersonFile::path(entry_.personKey)};
+    const auto dependants = year.empty()
+                                ? std::nullopt
+                                : yearFilePath(year, entry_.personKey, YearFileKind::Dependants);
+    if (dependants) records.push_back(*dependants);
+    bool stands = false;
+    runReported(kRegistrationTitle, [&] {
+        const PieceEnd end = runPieceOfWork(records, kNotRegistered, [&] {
+            PersonFile::overwrite(entry_);
+            if (dependants)
+                for (const std::string& left : refreshDependantsRecord(year, entry_.personKey))
+                    reportFailure(qs(left));
+            return true;
+        });
+        stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
+    });
+    return stands;
+}
+
+// The screens showing the registered person (its company, code and year) take the person up
+// again from the records, as the main menu opens them; a screen showing anyone else, or never
+// built, is left as it is.
+void Form6::takeUpRegisteredPerson(std::initializer_list<const char*> forms) {
+    struct PersonScreen {
+        const char* form;
+        const char* yearBox;
+        const char* companyBox;
+        const char* personBox;
+        std::initializer_list<const char*> takeUp;
+    };
+    static const PersonScreen screensOfPerson[] = {
+        {form2::kForm,
+         form2::kYearBox,
+         form2::kCompanyBox,
+         form2::kPersonBox,
+         {form2::kYearButton, form2::kDisplayClearButton, form2::kLoadButton}},
+        {form4::kForm,
+         form4::kYearBox,
+         form4::kCompanyBox,
+         form4::kPersonBox,
+         {form4::kYearButton, form4::kClearButton, form4::kLoadButton,
+          form4::kLedgerInsuranceButton}},
+        {form5::kForm,
+         form5::kYearBox,
+         form5::kCompanyBox,
+         form5::kPersonBox,
+         {form5::kYearButton, form5::kClearButton, form5::kLoadButton,
+          form5::kOwnConditionsButton}},
+    };
+    const auto holds = [](const char* form, const char* box, std::int32_t code) {
+        return parseAmount(stdText(screens::read(form, box))) == code;
+    };
+    const auto named = [&](const char* form) {
+        return std::ranges::any_of(forms, [&](const char* name) { return QString(name) == form; });
+    };
+    for (const PersonScreen& screen : screensOfPerson) {
+        if (!named(screen.form) || !ScreenRegistry::instance().existing(screen.form)) continue;
+        if (screens::read(screen.form, screen.yearBox) != workingYear() ||
+            !holds(screen.form, screen.companyBox, entry_.companyCode) ||
+            !holds(screen.form, screen.personBox, entry_.personCode))
+            continue;
+        for (const char* button : screen.takeUp) screens::press(screen.form, button);
+    }
 }
 
 // No usable person code: nothing is written, and the first free code is offered instead.

@@ -37,12 +37,14 @@ class Form4 : public WorkScreen {
     void load();
     void compute();
     void showLedgerInsurance();
+    void showFedRecord();
 
     std::optional<std::int32_t> keyFromBoxes() const;
     // A typed amount, or a refusal naming the box by its caption.
     std::int32_t amountOf(int box, const QString& caption) const;
     void showAmount(int box, std::int32_t value);
     InsuranceRecord recordFromBoxes() const;
+    std::optional<InsuranceRecord> computedFromBoxes() const;
     void showRecord(const InsuranceRecord& record);
 
     std::vector<QLineEdit*> boxes_;  // by box number

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/amount.h"
+#include "common/failure.h"
 #include "common/keys.h"
 #include "common/paths.h"
 #include "ledger/ledger_file.h"
@@ -59,6 +60,8 @@ void Form4::connectActions() {
     onPress(kComputeButton, [this] { runReported("計算実行", [this] { compute(); }); });
     onPress(kLedgerInsuranceButton,
             [this] { runReported("給与控除社保料呼出", [this] { showLedgerInsurance(); }); });
+    onPress(kShowFedRecordButton,
+            [this] { runReported("データ呼出", [this] { showFedRecord(); }); });
     onPress(kDeclaredSocialInsuranceButton,
             [this] { setTextIn(numberedBox(kDeclaredSocialInsuranceBox), {}); });
     onPress(kMutualAidButton, [this] { setTextIn(numberedBox(kMutualAidBox), {}); });
@@ -153,6 +156,37 @@ InsuranceRecord Form4::recordFromBoxes() const {
     record.mutualAidPremiums = amountOf(kMutualAidBox, "小規模共済掛金");
     record.declaredSocialInsurance = amountOf(kDeclaredSocialInsuranceBox, "申告社会保険料等");
     return record;
+}
+
+// The record a computation would store from the boxes; none when a box holds what is no amount,
+// or a sum leaves the range.
+std::optional<InsuranceRecord> Form4::computedFromBoxes() const {
+    try {
+        InsuranceRecord record = recordFromBoxes();
+        computeInsuranceRecord(record);
+        return record;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+// A save of the ledger has just computed the person's record again and written the ledger's
+// social insurance into its box. A screen that would store exactly that record (it showed its
+// record, and nothing was typed or cleared on it since) shows the record again; any other keeps
+// what the clerk left on it, that box aside. A person without a record (the save's work was put
+// back) has an empty one.
+void Form4::showFedRecord() {
+    const auto key = keyFromBoxes();
+    if (!key) return;
+    std::optional<InsuranceRecord> stored;
+    try {
+        stored = InsuranceFile::load(workingYear().toStdString(), *key);
+    } catch (const RecordError&) {
+        return;  // the save that fed it has told the clerk
+    }
+    if (computedFromBoxes() != stored.value_or(InsuranceRecord{})) return;
+    load();
+    if (!stored) press(kLedgerInsuranceButton);
 }
 
 // Computes from the boxes, shows the totals and results and rewrites the person's record.

@@ -61,6 +61,8 @@ class Form5 : public WorkScreen {
     DependantsInput inputFromSheet() const;
     DependantTable tableFromSheet() const;
     void showComputation(const DependantsDeduction& result);
+    void showResult(const DependantsDeduction& result);
+    std::optional<DependantsRecord> recordFromLedger() const;
     void resetAfterCountCheck();
     void tellCountReset(std::int64_t withConditions, std::int64_t allowed);
     void store(const DependantsRecord& record);
@@ -69,7 +71,9 @@ class Form5 : public WorkScreen {
     void showTotal(std::int32_t total);
 
     // Loading (form5_load.cpp).
-    void load();
+    enum class Store { Always, WhenChanged };
+    void load(Store when = Store::Always);
+    void showFedRecord();
     void importPreviousYear();
     void showOwnConditions();
     std::optional<PersonEntry> readPerson(std::int32_t key);

@@ -16,7 +16,6 @@ using namespace form5;
 
 namespace {
 
-const std::string kNotComputed = "扶養控除等を計算できませんでした。\n";
 const std::string kNotStored = "扶養控除等のデータを保存できませんでした。\n";
 
 }  // namespace
@@ -32,7 +31,7 @@ void Form5::compute(ComputedBy by) {
     try {
         result = computeDependantsDeduction(input);
     } catch (const Failure& failure) {
-        throw Failure(kNotComputed + failure.what());
+        throw Failure(std::string(kNotComputed) + failure.what());
     }
     const bool reset = result.countExceeded && by == ComputedBy::Clerk;
     const std::int64_t withConditions = result.personsWithConditions;
@@ -40,15 +39,32 @@ void Form5::compute(ComputedBy by) {
     if (reset) {
         resetAfterCountCheck();
         result = countResetDeduction(input);
-    } else if (result.countExceeded) {
-        // A save from the ledger or a load: what the clerk typed stays on the sheet and in the
-        // record, uncounted until the number of dependants allows it.
-        press(kTotalsResetButton);
     } else {
-        showComputation(result);
+        showResult(result);
     }
     store(computedRecord(result, tableFromSheet()));
     if (reset) tellCountReset(withConditions, allowed);
+}
+
+// What a computation other than the clerk's own shows. Conditions the number of dependants no
+// longer allows leave the totals reset: what the clerk typed stays on the sheet and in the
+// record, uncounted until the number allows it.
+void Form5::showResult(const DependantsDeduction& result) {
+    if (result.countExceeded)
+        press(kTotalsResetButton);
+    else
+        showComputation(result);
+}
+
+// The record a computation pressed from another screen would store from what the sheet shows;
+// none when a box holds what is no number, or the computation fails.
+std::optional<DependantsRecord> Form5::recordFromLedger() const {
+    try {
+        const DependantsDeduction result = computeDependantsDeduction(inputFromSheet());
+        return computedRecord(result, tableFromSheet());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 DependantsInput Form5::inputFromSheet() const {

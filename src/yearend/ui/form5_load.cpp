@@ -1,4 +1,5 @@
-// データ呼出, 前年度データ取込 and 表示: the sheet restored from the person's records.
+// データ呼出, 前年度データ取込 and 表示: the sheet restored from the person's records, and the
+// record shown again after a save of the ledger fed it.
 #include "common/failure.h"
 #include "platform/record_error.h"
 #include "platform/ui/texts.h"
@@ -11,28 +12,64 @@ namespace nencho {
 
 using namespace form5;
 
-// The person's record of the working year, shown on the cleared sheet and computed again,
-// which rewrites it. A person without a record keeps the cleared sheet and gets no record
-// until a computation. Either way the person's own status on the person record is the
-// person's choice, so that a status set on the person screen counts wherever the clerk goes
-// next.
-void Form5::load() {
+// The person's record of the working year, shown on the cleared sheet and computed again as a
+// save of the ledger computes it, which rewrites it (or, shown again after such a save, only when
+// that changes it). A person without a record keeps the cleared sheet and gets no record until a
+// computation. Either way the person's own status on the person record is the person's choice,
+// so that a status set on the person screen counts wherever the clerk goes next.
+void Form5::load(Store when) {
     clearSheet();
     const auto key = personKeyFromBoxes();
     if (!key) return;
     const auto person = readPerson(*key);
     if (!person) return;
     showLoadedOwnCondition(*person);
-    const auto own = displayedOwnCondition(*person);
     // A damaged record is told and left as it is: nothing is computed or stored.
     const auto record = DependantsFile::load(workingYear().toStdString(), *key);
-    if (record) {
-        const std::array<bool, 2> shownMarks{!textOf(kPersonMarks[0].button).isEmpty(),
-                                             !textOf(kPersonMarks[1].button).isEmpty()};
-        showRecord(*record, restoredConditions(*record, shownMarks));
+    if (!record) {
+        const auto own = displayedOwnCondition(*person);
+        if (own && own->choice) switchOn(*own->choice);
+        return;
     }
-    if (own && own->choice) switchOn(*own->choice);
-    if (record) compute(ComputedBy::Feed);
+    TakenUpDependants taken;
+    try {
+        taken = takenUpDependants(*record, *person);
+    } catch (const Failure& failure) {
+        throw Failure(std::string(kNotComputed) + failure.what());
+    }
+    showRecord(*record, taken.restored);
+    if (taken.ownChoice) switchOn(*taken.ownChoice);
+    showResult(taken.result);
+    if (when == Store::Always || taken.record != *record) store(taken.record);
+}
+
+// A save of the ledger has just computed the person's record again, with December's number of
+// dependants, which it wrote into the count box. A sheet that would store exactly that record
+// (it showed its record, and nothing was typed or cleared on it since) shows the record again;
+// any other keeps what the clerk left on it, the count box aside. For a person without a record
+// (the save's work was put back), the record is what the sheet computes for one.
+void Form5::showFedRecord() {
+    const auto key = personKeyFromBoxes();
+    if (!key) return;
+    std::optional<DependantsRecord> stored;
+    try {
+        stored = DependantsFile::load(workingYear().toStdString(), *key);
+    } catch (const RecordError&) {
+        return;  // the save that fed it has told the clerk
+    }
+    const auto shown = recordFromLedger();
+    if (!shown) return;
+    if (!stored) {
+        try {
+            stored =
+                takenUpDependants(clearedSheetRecord(), readPerson(*key).value_or(PersonEntry{}),
+                                  shown->dependantsInAll)
+                    .record;
+        } catch (const Failure&) {
+            return;  // nothing the sheet could show for the person
+        }
+    }
+    if (*shown == *stored) load(Store::WhenChanged);
 }
 
 // The record of the year before the working year, shown on the cleared sheet; nothing is

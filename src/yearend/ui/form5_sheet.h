@@ -120,5 +120,6 @@ inline constexpr const char* kTotalBox = "Text23";
 inline constexpr const char* kGrandTotalBox = "Text82";
 inline constexpr const char* kSpouseNote = "SpouseNote";
 inline constexpr const char* kTotalCaption = "扶養控除額合計";
+inline constexpr const char* kNotComputed = "扶養控除等を計算できませんでした。\n";
 
 }  // namespace nencho::form5

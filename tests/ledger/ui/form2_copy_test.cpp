@@ -43,10 +43,11 @@ class CopyEarlyMonths : public LedgerScreenTest {
         }
         EXPECT_EQ(lines[12], std::to_string(payTotal));
         EXPECT_EQ(box(120), amount(payTotal));
-        // The month totals save, and the copy saves once more.
+        // The month totals save, and the copy saves once more: after each save the insurance
+        // and dependants screens follow their records.
         EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.Command1", "Form5.Command3", "Form4.Command1",
-                                        "Form5.Command3"}));
+                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord",
+                                        "Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
     }
 };
 

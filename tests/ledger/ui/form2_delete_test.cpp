@@ -10,6 +10,7 @@
 #include "platform/folder_listing.h"
 #include "platform/kept_files.h"
 #include "platform/recovery.h"
+#include "records/person_fixture.h"
 #include "support/file_faults.h"
 
 namespace nencho::test {
@@ -121,6 +122,10 @@ TEST_F(LedgerDeletion, SaveFailingHalfWayPutsBackEveryFileAndTheFedScreensShowTh
             ++bonusEntries == 3)
             ledger().setTextOf(QString("Text%1").arg(payDateBox(18)), "\"");
     });
+    // The dependants sheet shows the person, as the menu opens it: no record of the year yet.
+    writePerson(1, 2, "山田　太郎");
+    for (const char* button : {"Command36", "Command10", "Command9", "Command22"})
+        screens::press("Form5", button);
     screens::setOption("Form8", "optFu3", true);
     dialogs->answers.push_back(MessageAnswer::Ok);
     click("Form2", kDeleteButton);
@@ -134,10 +139,11 @@ TEST_F(LedgerDeletion, SaveFailingHalfWayPutsBackEveryFileAndTheFedScreensShowTh
         << told.toStdString();
     EXPECT_TRUE(told.contains("保存できない文字")) << told.toStdString();
     expectOldFilesAndGrid();
-    // The dependants screen had been fed the run's 3; it shows the person's record again, which
-    // the run had made and which is gone again.
+    // The dependants sheet had followed the record the run made, which is gone again: it shows
+    // the person without one again.
     EXPECT_FALSE(exists(*yearFilePath("H17", 102, YearFileKind::Dependants)));
     EXPECT_EQ(screens::read("Form5", "Text48"), "");
+    EXPECT_EQ(screens::read("Form5", "Text23"), "扶養控除額合計 ");
 }
 
 // The deletion of a person with year-end records, stopped or failing at any step: after the

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "common/paths.h"
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
 #include "support/failing_writes.h"
@@ -67,46 +68,50 @@ TEST_F(LedgerLoadSave, ACodeOfTheNextCompanyIsRefusedAndNothingOfItIsShownOrSave
     EXPECT_EQ(readBytes(ledgerPath(2, 2)), goldenBytes("ledger_1020.txt"));
 }
 
-TEST_F(LedgerLoadSave, SaveFeedsTheYearEndScreensThenPressesTheirComputations) {
+// The save writes the year-end sheet's totals; the insurance and dependants screens showing the
+// person take the ledger's figures and follow their records once those are written.
+TEST_F(LedgerLoadSave, SaveFeedsTheYearEndScreensThenTheirRecordsAreShown) {
     openKnownLedger();
     clearEvents();
     ledger().press("Command22");
-    EXPECT_EQ(writesWithText(),
-              (std::vector<QString>{"Form3.Text25=3,966,000", "Form3.Text26=96,780",
-                                    "Form3.Text29=468,078", "Form5.Text48=0",
-                                    "Form4.Text91=468,078", "Form7.Label25="}));
-    EXPECT_EQ(eventsOf(Kind::Press), (std::vector<QString>{"Form4.Command1", "Form5.Command3"}));
+    EXPECT_EQ(writesWithText(), (std::vector<QString>{"Form3.Text25=3,966,000",
+                                                      "Form3.Text26=96,780", "Form3.Text29=468,078",
+                                                      "Form4.Text91=468,078", "Form5.Text48=0"}));
+    EXPECT_EQ(eventsOf(Kind::Press),
+              (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
 }
 
-TEST_F(LedgerLoadSave, FedScreensComputeBeforeTheLedgerFileIsWritten) {
+TEST_F(LedgerLoadSave, TheFedScreensFollowTheRecordsOnceTheyAreWritten) {
     openLedger(1, 3);
-    bool ledgerThereWhenInsuranceComputed = true;
-    auto* compute = screens::touch("Form4").control<QPushButton>("Command1");
-    QObject::connect(compute, &QPushButton::clicked,
-                     [&] { ledgerThereWhenInsuranceComputed = exists(ledgerPath(1, 3)); });
+    std::vector<bool> writtenWhenShown;
+    auto* show = screens::touch("Form4").control<QPushButton>("ShowFedRecord");
+    QObject::connect(show, &QPushButton::clicked, [&] {
+        for (YearFileKind kind :
+             {YearFileKind::Ledger, YearFileKind::Insurance, YearFileKind::Dependants})
+            writtenWhenShown.push_back(exists(*yearFilePath("H17", 103, kind)));
+    });
     ledger().press("Command22");
-    EXPECT_FALSE(ledgerThereWhenInsuranceComputed);
-    EXPECT_TRUE(exists(ledgerPath(1, 3)));
+    EXPECT_EQ(writtenWhenShown, (std::vector<bool>{true, true, true}));
 }
 
-// Screens that hold another person or year are made to take up the ledger's person first, so
-// their computations rewrite only that person's records.
-TEST_F(LedgerLoadSave, FeedMakesTheFedScreensHoldTheLedgersPerson) {
+// Screens that hold another person or year are left as they are, and only the ledger's person's
+// records are computed again.
+TEST_F(LedgerLoadSave, FedScreensHoldingAnotherPersonOrYearAreLeftAlone) {
     openKnownLedger();
     screens::touch("Form4").setTextOf("Text162", "5");
     screens::touch("Form5").setTextOf("Text73", "H14");
+    const QString insuranceBox = screens::read("Form4", "Text91");
     clearEvents();
     ledger().press("Command22");
-    EXPECT_EQ(eventsOf(Kind::Press),
-              (std::vector<QString>{"Form4.Command36", "Form4.Command3", "Form4.Command2",
-                                    "Form4.Command5", "Form5.Command36", "Form5.Command10",
-                                    "Form5.Command9", "Form5.Command22", "Form4.Command1",
-                                    "Form5.Command3"}));
-    for (const char* form : {"Form4", "Form5"}) {
-        EXPECT_EQ(screens::read(form, "Text161"), "1");
-        EXPECT_EQ(screens::read(form, "Text162"), "2");
+    EXPECT_TRUE(eventsOf(Kind::Press).empty());
+    EXPECT_EQ(screens::read("Form4", "Text162"), "5");
+    EXPECT_EQ(screens::read("Form4", "Text91"), insuranceBox);
+    EXPECT_EQ(screens::read("Form5", "Text73"), "H14");
+    EXPECT_EQ(screens::read("Form5", "Text48"), "");
+    for (YearFileKind kind : {YearFileKind::Insurance, YearFileKind::Dependants}) {
+        EXPECT_TRUE(exists(*yearFilePath("H17", 102, kind)));
+        EXPECT_FALSE(exists(*yearFilePath("H17", 105, kind)));
     }
-    EXPECT_EQ(screens::read("Form5", "Text73"), "H17");
 }
 
 // The month totals take the month handed to the monthly screen as it wrote it back, and the rest
@@ -327,7 +332,8 @@ TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 
-    // A year without its folder: the feed has run, only the file is missing.
+    // A year without its folder: nothing of the save is written, and the screens showing the
+    // fed records are not told to follow them.
     type(11, "25");
     ledger().setTextOf("Text10", "H99");
     ledger().press("Command36");
@@ -335,8 +341,9 @@ TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {
     ledger().press("Command22");
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].title, "源泉徴収簿");
-    const auto presses = eventsOf(Kind::Press);
-    EXPECT_NE(std::find(presses.begin(), presses.end(), "Form4.Command1"), presses.end());
+    EXPECT_TRUE(dialogs->messages[1].prompt.startsWith("源泉徴収簿を保存できませんでした。"));
+    for (const QString& press : eventsOf(Kind::Press))
+        EXPECT_FALSE(press.endsWith("ShowFedRecord")) << press.toStdString();
     EXPECT_FALSE(exists(ledgerPath(1, 2, "H99")));
 }
 

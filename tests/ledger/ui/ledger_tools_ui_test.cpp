@@ -109,7 +109,7 @@ TEST_F(LedgerTools, RowClearTakesItsMonthOutOfTheRecordAtOnce) {
         EXPECT_EQ(screens::read("Form3", "Text2"), amount(3066000 - gone.pay));
         EXPECT_EQ(screens::read("Form3", "Text25"), amount(3966000 - gone.pay));
         EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.Command1", "Form5.Command3"}));
+                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
         EXPECT_EQ(ledger().textOf(button), QString::number(month));
     }
 }
@@ -145,10 +145,11 @@ TEST_F(LedgerTools, CopyButtonsSevenToElevenCopyTheLedgersMonthForward) {
         int payTotal = 0;
         for (int k = 1; k <= 12; ++k) payTotal += k < month ? knownMonth(k).pay : copied.pay;
         EXPECT_EQ(box(120), amount(payTotal));
-        // The month totals save, and the copy saves once more.
+        // The month totals save, and the copy saves once more: after each save the insurance
+        // and dependants screens follow their records.
         EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.Command1", "Form5.Command3", "Form4.Command1",
-                                        "Form5.Command3"}));
+                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord",
+                                        "Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
     }
 }
 

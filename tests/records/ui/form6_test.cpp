@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "records/person_fixture.h"
 #include "support/screen_test.h"
+#include "yearend/dependants_file.h"
 
 namespace nencho {
 namespace {
@@ -92,10 +93,9 @@ TEST_F(Form6Test, NewPersonIsWrittenWithNotesAndSpouseZerosAndTheNextCodeIsOffer
     EXPECT_EQ(test::readLines(yearFile(105, 4)),
               (std::vector<std::string>{quoted("前職 株式会社ABC, 3月退職"), quoted("")}));
     EXPECT_EQ(test::readBytes(yearFile(105, 5)), test::goldenBytes("spouse_housing_zeros.txt"));
-    const auto presses = eventsOf(Kind::Press);
-    const std::vector<QString> clears{"Form2.Command3", "Form4.Command3", "Form5.Command10"};
-    EXPECT_NE(std::search(presses.begin(), presses.end(), clears.begin(), clears.end()),
-              presses.end());
+    // No other screen shows the person: none is cleared or taken up.
+    for (const QString& press : eventsOf(Kind::Press))
+        EXPECT_TRUE(press.startsWith("Form6.")) << press.toStdString();
     EXPECT_EQ(text("Text5"), "6");
     for (const char* box : {"Text6", "Text7", "Text8", "Text15", "Text9", "Text16", "Text20"})
         EXPECT_EQ(text(box), "") << box;
@@ -178,6 +178,78 @@ TEST_F(Form6Test, CancellingTheRewriteKeepsTheRecordAndTheScreen) {
     EXPECT_EQ(text("Text7"), "新しい名前");
     EXPECT_TRUE(eventsOf(Kind::Press).empty());
     EXPECT_EQ(dialogs->beeps, 0);
+}
+
+// A registration leaves the screens showing another person as the clerk left them; those
+// showing the registered person's code take it up again from the records, as the menu opens
+// them: here the records another person left at the code, which the registration removed.
+TEST_F(Form6Test, ARegistrationTakesUpAgainOnlyTheScreensShowingTheRegisteredPerson) {
+    test::writeBytes(yearFile(102, 0), test::goldenBytes("ledger_1020.txt"));
+    test::writeLines(yearFile(102, 2), {"0"});  // a dependants record of the one before
+    test::writePerson(1, 3, "三");
+    test::openLedgerOf("1", "2");
+    ASSERT_EQ(screens::read("Form2", "Text12"), "250,000");
+    Screen& insurance = screens::touch("Form4");
+    for (const auto& [box, value] :
+         {std::pair{"Text85", "H17"}, {"Text161", "1"}, {"Text162", "3"}})
+        insurance.setTextOf(box, value);
+    for (const char* button : {"Command36", "Command3", "Command2"}) insurance.press(button);
+    insurance.setTextOf("Text9", "三の生命");  // typed for person 3, not computed
+    Screen& dependants = screens::touch("Form5");
+    for (const auto& [box, value] :
+         {std::pair{"Text73", "H17"}, {"Text161", "1"}, {"Text162", "2"}})
+        dependants.setTextOf(box, value);
+    dependants.press("Command36");
+    dependants.setTextOf("Text24", "前の人の家族");
+    dialogs->messages.clear();
+    clearEvents();
+
+    type("Text5", "2");
+    type("Text7", "新しい人");
+    click("Command3");
+
+    EXPECT_EQ(titles(), std::vector<QString>{"個人登録"});  // the records left at the code
+    EXPECT_EQ(screens::read("Form2", "Text162"), "2");
+    EXPECT_EQ(screens::read("Form2", "Text12"), "");
+    EXPECT_EQ(dependants.textOf("Text24"), "");
+    EXPECT_EQ(insurance.textOf("Text162"), "3");
+    EXPECT_EQ(insurance.textOf("Text9"), "三の生命");
+    EXPECT_TRUE(pressesOn("Form4").empty());
+}
+
+// A status set over an existing person counts at once: the person's dependants record of the
+// year is computed again with it in the same piece of work as the person record, and the sheet
+// showing the person shows it.
+TEST_F(Form6Test, AStatusRegisteredOverAPersonCountsInTheDependantsRecordAtOnce) {
+    test::writePerson(1, 3, "三");
+    DependantsRecord stored;
+    stored.dependants[0] = {"三の長男", "長男", "", "", "", "", "", ""};
+    stored.dependantsInAll = 1;
+    stored.basicAndDependantsDeduction = 760'000;
+    stored.totalDeduction = 760'000;
+    DependantsFile::save("H17", 103, stored);
+    Screen& dependants = screens::touch("Form5");
+    for (const auto& [box, value] :
+         {std::pair{"Text73", "H17"}, {"Text161", "1"}, {"Text162", "3"}})
+        dependants.setTextOf(box, value);
+    for (const char* button : {"Command36", "Command10", "Command9", "Command22"})
+        dependants.press(button);
+    ASSERT_EQ(dependants.textOf("Text23"), "760,000円");
+
+    loadPerson(3);
+    choose("Option12");  // 障害者
+    clearEvents();
+    click("Command3");  // after "書き換えますか" answered OK
+
+    const auto record = DependantsFile::load("H17", 103);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->personDisabledWidowOrStudent, 270'000);
+    EXPECT_EQ(record->totalDeduction, 1'030'000);
+    EXPECT_EQ(record->dependants[0].name, "三の長男");
+    EXPECT_EQ(dependants.textOf("Text23"), "1,030,000円");
+    EXPECT_EQ(dependants.textOf("Text50"), "障害者");
+    for (const QString& press : eventsOf(Kind::Press)) EXPECT_FALSE(press.startsWith("Form2"));
+    EXPECT_EQ(titles(), (std::vector<QString>{"同じコード名があります", "書き換えますか"}));
 }
 
 TEST_F(Form6Test, CodesOutsideOneToNinetyNineAreRefusedAndNothingIsWritten) {

@@ -165,22 +165,27 @@ TEST_F(RefusedTextTest, ABonusComputedWhileADayBoxHoldsAQuoteIsNotSaved) {
     }
 }
 
-// A text of a record the ledger's save feeds, refused on the way (an insurer's name typed on the
-// insurance screen and not stored there yet): the calculation does not stand, and every record
-// it had changed is put back.
-TEST_F(RefusedTextTest, ATextAFedRecordRefusesPutsBackTheWholeMonth) {
+// A text typed on the insurance screen that no record can hold (an insurer's name), not computed
+// there, is not the ledger's to store: the month is saved, the insurance record holds what it
+// held, and the screen keeps what the clerk typed, to be mended there.
+TEST_F(RefusedTextTest, ATextTypedOnTheInsuranceScreenAndNotComputedThereLeavesTheMonthSaved) {
     startWithJanuary();
-    const auto before = dataSnapshot();
-    screens::touch("Form4").setTextOf("Text9", "\"A\"生命");
+    const std::string insurancePath = *yearFilePath("H17", 102, YearFileKind::Insurance);
+    const std::string insurance = readBytes(insurancePath);
+    Screen& screen = screens::touch("Form4");
+    screen.setTextOf("Text85", "H17");
+    screen.setTextOf("Text161", "1");
+    screen.setTextOf("Text162", "2");
+    for (const char* button : {"Command36", "Command3", "Command2", "Command5"})
+        screen.press(button);
+    screen.setTextOf("Text9", "\"A\"生命");
 
     computeMonth(2, "200000", "Command1");
 
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "毎月の給与計算");
-    const QString told = dialogs->messages[0].prompt;
-    EXPECT_TRUE(told.startsWith("計算した月を保存できませんでした。\n")) << told.toStdString();
-    EXPECT_TRUE(told.contains(kQuoteRefused)) << told.toStdString();
-    EXPECT_EQ(dataSnapshot(), before);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(storedLedger().sheet.cell(2, LedgerColumn::Pay), 200'000);
+    EXPECT_EQ(readBytes(insurancePath), insurance);
+    EXPECT_EQ(screen.textOf("Text9"), "\"A\"生命");
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The person's insurance and dependants records of a year computed again from the records: what
+// a save of the ledger feeds them (December's number of dependants), and what a registration of
+// the person brings them (the person's own statuses). Only what is stored is taken: what a clerk
+// typed on a screen and did not compute, or a screen cleared or showing another person, never
+// reaches them, and whatever was typed and computed there (insurers, premiums, dependants'
+// names and relations, conditions) stays.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/person_file.h"
+#include "yearend/dependants_file.h"
+#include "yearend/insurance_file.h"
+
+namespace nencho {
+
+// The insurance record with its totals and deductions computed again from the premiums it holds;
+// a person without one gets an empty one. Throws a Failure when a sum leaves the range.
+InsuranceRecord recomputedInsuranceRecord(const std::optional<InsuranceRecord>& stored);
+
+// The dependants record as the dependants sheet takes the person up and computes it (a person
+// without one as the cleared sheet), with the number of dependants given, or the stored one.
+// Throws a Failure when a count or an amount leaves the range.
+DependantsRecord recomputedDependantsRecord(
+    const std::optional<DependantsRecord>& stored, const PersonEntry& person,
+    std::optional<std::int32_t> dependantsInAll = std::nullopt);
+
+// What a save of the ledger writes beside the ledger: both records of the person and year
+// computed again, the dependants with December's number of dependants and the statuses of the
+// person record (none when it is missing or cannot be read), and written whether they changed or
+// not. A record that cannot be read or computed again is left as it is, and what the clerk reads
+// of it is returned, one description for each. Throws a Failure naming the record when one
+// cannot be written.
+std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int32_t personKey,
+                                        std::int32_t decemberDependants);
+
+// What a registration of the person brings: the person's dependants record of the year, when
+// there is one, computed again with the statuses of the person record and its own number of
+// dependants, and written when that changes it. Returns and throws as feedLedgerSave.
+std::vector<std::string> refreshDependantsRecord(const std::string& taxYearCode,
+                                                 std::int32_t personKey);
+
+}  // namespace nencho

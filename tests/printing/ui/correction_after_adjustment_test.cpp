@@ -289,5 +289,38 @@ TEST_F(CorrectionAfterAdjustment, AResultThatCannotBeWrittenAnewIsToldAndNothing
     EXPECT_EQ(readBytes(path), before);
 }
 
+// A correction that takes the pay beyond what the adjustment takes: the stored "年末調整実行"
+// becomes "年調しない", and the clerk is told once, by the sheet when it is on view on the person
+// (it shows the refusal as it does when opened), by the print screen otherwise.
+TEST_F(CorrectionAfterAdjustment, ARefusalMadeBeforePrintingIsToldOnce) {
+    choosePerson(kStale);
+    correctNovember("20000000");
+    for (const bool sheetOnView : {false, true}) {
+        SCOPED_TRACE(sheetOnView ? "sheet on view" : "sheet hidden");
+        AdjustmentResultRecord adjusted = *stored(1);
+        adjusted.statusText = "年末調整実行";
+        AdjustmentResultFile::save(kPrintYear, 101, adjusted);
+        if (sheetOnView)
+            screens::show(form3::kForm);
+        else
+            screens::hide(form3::kForm);
+        dialogs->messages.clear();
+
+        click(form1::kPrintButton);
+        EXPECT_EQ(stored(1)->statusText, "年調しない");
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const ShownMessage& told = dialogs->messages[0];
+        EXPECT_TRUE(told.prompt.contains("２０００万円を超える所得のために年末調整は出来ません。"))
+            << told.prompt.toStdString();
+        if (sheetOnView) {
+            EXPECT_EQ(told.title, "年末調整の判定");
+            EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox), "年調しない");
+        } else {
+            EXPECT_TRUE(told.prompt.startsWith("個人コード 1 山田　太郎："))
+                << told.prompt.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nencho::test

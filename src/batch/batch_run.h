@@ -61,10 +61,10 @@ struct BatchRunOutcome {
 // their stored year-end decision made again from the records first. The run ends at the first
 // code without a person record, or whose record cannot be read, and before printing a person
 // whose year's records cannot be read or whose year-end result cannot be made again; the
-// outcome says so. A record
-// that stores a higher code than the one it was found at sends the run on to that code. A
-// failure while printing ends the run at once: it is thrown (a PrinterFailure stays one) with
-// the codes left unprinted added to its description. Pages printed before stay printed.
+// outcome says so. A record that stores a higher code than the one it was found at sends the
+// run on to that code. A failure while printing ends the run at once: it is thrown (a
+// PrinterFailure stays one) with the codes left unprinted added to its description. Pages
+// printed before stay printed.
 BatchRunOutcome runBatch(const BatchRun& run, PersonRange range, PrintData& data);
 
 }  // namespace nencho

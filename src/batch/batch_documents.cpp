@@ -39,7 +39,7 @@ void drawBatchDocument(PrinterPage& page, const PrintData& data, BatchDocument d
 PrintDataLoad loadBatchPerson(PrintData& data, const std::string& taxYearCode,
                               const std::string& taxEraYear, std::int32_t companyCode,
                               std::int32_t personCode) {
-    PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
+    PrintDataLoad load = replayAndLoadPrintData(data, taxYearCode, companyCode, personCode);
     data.statementDataShiftRight = 0;
     data.statementDataShiftDown = 0;
     data.taxEraYear = taxEraYear;

@@ -24,9 +24,10 @@ std::string batchDocumentName(BatchDocument document);
 // data stays where its form puts it.
 void drawBatchDocument(PrinterPage& page, const PrintData& data, BatchDocument document);
 
-// Replaces the data with the person's year and derives what the print screen's display derives:
-// the spouse flag and the dependants counted under その他. The statement prints taxEraYear (the
-// working year's two digits) in its joining or leaving date.
+// Replaces the data with the person's year, their stored year-end decision made again from the
+// records first, and derives what the print screen's display derives: the spouse flag and the
+// dependants counted under その他. The statement prints taxEraYear (the working year's two
+// digits) in its joining or leaving date.
 PrintDataLoad loadBatchPerson(PrintData& data, const std::string& taxYearCode,
                               const std::string& taxEraYear, std::int32_t companyCode,
                               std::int32_t personCode);

@@ -76,9 +76,12 @@ Located locate(std::int32_t companyCode, std::int32_t code, std::int32_t last) {
     return {};
 }
 
-// The printout's failure again, with the codes it leaves unprinted.
-[[noreturn]] void rethrowWithUnprinted(std::int32_t code, std::int32_t last) {
-    const std::string rest = "\n" + unprinted(code, last);
+// The printout's failure again, with the codes it leaves unprinted and what the clerk is to know
+// of the persons printed before.
+[[noreturn]] void rethrowWithUnprinted(std::int32_t code, std::int32_t last,
+                                       const BatchRunOutcome& outcome) {
+    std::string rest = "\n" + unprinted(code, last);
+    for (const auto& notice : outcome.notices) rest += "\n" + notice.second;
     try {
         throw;
     } catch (const PrinterFailure& failure) {
@@ -161,15 +164,21 @@ BatchRunOutcome runBatch(const BatchRun& run, PersonRange range, PrintData& data
             outcome.stop = load.refusal + "\n" + unprinted(code, range.last);
             return outcome;
         }
+        if (load.replayRewrote) outcome.remadeCodes.push_back(code);
         if (!load.damagedRecords.empty()) {
             outcome.stop = damagedRecordsStop(code, range.last, load.damagedRecords);
             return outcome;
         }
+        if (!load.replayFailure.empty()) {
+            outcome.stop = load.replayFailure + "\n" + unprinted(code, range.last);
+            return outcome;
+        }
+        if (!load.replayNotice.empty()) outcome.notices.emplace_back(code, load.replayNotice);
         try {
             printDocument(run.opener, batchDocumentName(run.document),
                           [&](PrinterPage& page) { drawBatchDocument(page, data, run.document); });
         } catch (const Failure&) {
-            rethrowWithUnprinted(code, range.last);
+            rethrowWithUnprinted(code, range.last, outcome);
         }
         outcome.printedCodes.push_back(code);
         ++code;

@@ -10,6 +10,7 @@
 #include "records/company_file.h"
 #include "records/notes_file.h"
 #include "records/person_file.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/adjustment_result_file.h"
 #include "yearend/dependants_file.h"
 #include "yearend/insurance_file.h"
@@ -251,6 +252,19 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
             takeSpouseHousing(data, *record);
     });
     load.loaded = true;
+    return load;
+}
+
+PrintDataLoad replayAndLoadPrintData(PrintData& data, const std::string& taxYearCode,
+                                     std::int32_t companyCode, std::int32_t personCode) {
+    ReplayForShowing replay;
+    if (const auto owner = yearEndOwner(taxYearCode, companyCode, personCode))
+        replay = replayForShowing(*owner);
+    PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
+    load.replayFailure = replay.failure;
+    load.replayNotice = replay.notice;
+    load.replayRewrote = replay.rewritten();
+    if (!replay.failure.empty()) data.adjustmentResult = {};
     return load;
 }
 

@@ -111,21 +111,28 @@ void createTargetFolders(const TransferRequest& request, const TransferEnds& end
     createMissingFolders(levels);
 }
 
-bool hasEveryFile(const PersonFiles& files, const TransferEnds& ends) {
-    for (const std::string& path : files.all())
-        if (!fileExists(ends.source(path))) return false;
-    return true;
+// Whether the person's year-end adjustment has a stored result at the source: the one year
+// record whose absence means something (no adjustment run), where every other reads as empty.
+bool hasAdjustmentResult(const PersonFiles& files, const TransferEnds& ends) {
+    const auto kind = static_cast<std::size_t>(YearFileKind::AdjustmentResult);
+    return fileExists(ends.source(files.yearFiles[kind]));
 }
 
-// Copies one person's seven files together, the person file last. A switch of this person
-// that an earlier run left unfinished is finished first.
+// Copies one person's files together, the person file last. A year record the source lacks is
+// removed at the target, so that the person there is the source's whole and nothing of an older
+// copy stays beside it. A switch of this person that an earlier run left unfinished is finished
+// first.
 void copyPersonFiles(const PersonFiles& files, const TransferEnds& ends) {
     const std::string targetPerson = ends.target(files.personFile);
     FileSwitch::finish(FileSwitch::planPathFor(targetPerson));
     FileSwitch change(FileSwitch::planPathFor(targetPerson));
     try {
-        for (const std::string& path : files.yearFiles)
-            change.replace(ends.target(path), readFile(ends.source(path)));
+        for (const std::string& path : files.yearFiles) {
+            if (fileExists(ends.source(path)))
+                change.replace(ends.target(path), readFile(ends.source(path)));
+            else
+                change.remove(ends.target(path));
+        }
         change.replace(targetPerson, readFile(ends.source(files.personFile)));
         change.commit();
     } catch (const RecordError&) {
@@ -139,7 +146,7 @@ void runPersons(const TransferRequest& request, const TransferEnds& ends, Transf
     for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
         const PersonFiles files = personFiles(request.taxYearCode, request.companyCode, code);
         if (fileExists(ends.source(files.personFile))) {
-            if (hasEveryFile(files, ends)) {
+            if (hasAdjustmentResult(files, ends)) {
                 copyPersonFiles(files, ends);
                 ++result.copiedPersons;
             } else {

@@ -2,12 +2,14 @@
 // Backing a company's records up to another drive and restoring them. The backup tree on a
 // drive has the layout of the data root: "<drive>年末調整\..." with the same folder and file
 // names. A run copies the company file and, for person codes 1 to 99, every person whose
-// seven files (person file and the six year files of the working year) are all there; a
-// person without them (year-end adjustment not run) is skipped and named in the result.
-// Pay records and other years' files are never copied.
+// year-end adjustment has a stored result in the working year: the person file and the year
+// files of the working year that there are. A year record that every reader takes as empty
+// when it is missing (the notes of a person registered in another year, say) stops nothing: it
+// is missing at the target too. A person without a stored result (the adjustment not run) is
+// skipped and named in the result. Pay records and other years' files are never copied.
 //
-// Each person's seven files are prepared beside their targets and switched in together, so a
-// person at the target is the old one or the copied one whole, even when a run is cut short.
+// Each person's files are prepared beside their targets and switched in together, so a person
+// at the target is the old one or the copied one whole, even when a run is cut short.
 // A backup first finishes or removes what earlier backups cut short left on the drive, and
 // marks the company's backup as unfinished until its run ends; a restore refuses a company
 // whose backup is so marked, or has a person switched half-way, and copies nothing of it.
@@ -32,7 +34,7 @@ struct TransferRequest {
 
 struct TransferResult {
     int copiedPersons = 0;
-    std::vector<int> skippedCodes;  // persons without a complete set of files
+    std::vector<int> skippedCodes;  // persons without a stored year-end result
 };
 
 // What a run did, as the user reads it.

@@ -1,5 +1,6 @@
 #include "summary/summary_table.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/amount.h"
@@ -8,6 +9,7 @@
 #include "common/paths.h"
 #include "ledger/ledger_file.h"
 #include "platform/record_error.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/adjustment_result_file.h"
 
 namespace nencho {
@@ -41,8 +43,9 @@ std::int32_t checkedSum(std::int64_t sum, const std::string& sumName) {
 
 class SummaryRun {
   public:
-    SummaryRun(const std::string& taxYearCode, std::int16_t companyCode)
-        : taxYearCode_(taxYearCode), companyCode_(companyCode) {}
+    SummaryRun(const std::string& taxYearCode, std::int16_t companyCode,
+               const std::vector<int>& leftOutBalances)
+        : taxYearCode_(taxYearCode), companyCode_(companyCode), leftOut_(leftOutBalances) {}
 
     SummaryTable run() {
         for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) {
@@ -73,6 +76,7 @@ class SummaryRun {
     }
 
     void addBalance(int person) {
+        if (std::find(leftOut_.begin(), leftOut_.end(), person) != leftOut_.end()) return;
         try {
             const auto record = AdjustmentResultFile::load(taxYearCode_, keyOf(person));
             if (!record) return;
@@ -112,14 +116,32 @@ class SummaryRun {
 
     const std::string& taxYearCode_;
     std::int16_t companyCode_;
+    const std::vector<int>& leftOut_;
     WideSums sums_;
     SummaryTable table_;
 };
 
 }  // namespace
 
-SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode) {
-    return SummaryRun(taxYearCode, companyCode).run();
+CompanyReplay replayCompanyDecisions(const std::string& taxYearCode, std::int16_t companyCode) {
+    CompanyReplay company;
+    for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) {
+        const auto owner = yearEndOwner(taxYearCode, companyCode, person);
+        if (!owner) continue;
+        const ReplayForShowing replay = replayForShowing(*owner);
+        if (!replay.failure.empty()) {
+            company.leftOut.push_back(person);
+            company.failures.push_back(replay.failure);
+        }
+        if (!replay.notice.empty()) company.notices.emplace_back(person, replay.notice);
+        if (replay.rewritten()) company.remadeCodes.push_back(person);
+    }
+    return company;
+}
+
+SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode,
+                       const std::vector<int>& leftOutBalances) {
+    return SummaryRun(taxYearCode, companyCode, leftOutBalances).run();
 }
 
 std::string describeUnreadable(const std::vector<UnreadableRecord>& records) {

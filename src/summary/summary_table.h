@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/keys.h"
@@ -46,11 +47,29 @@ struct SummaryTable {
 
 inline constexpr int kFirstHalfLastRow = 6;
 
+// The stored year-end decision of each person 1 to 99 of the company made again from their
+// records as they stand (yearend/adjustment_replay.h), so that the balances summed are the
+// records' own.
+struct CompanyReplay {
+    // The persons whose stored result could not be made again: their stored balance may be older
+    // than their records.
+    std::vector<int> leftOut;
+    // Why, for each of them, naming the person.
+    std::vector<std::string> failures;
+    // A refusal that turned a stored "年末調整実行" into "年調しない", by person code.
+    std::vector<std::pair<int, std::string>> notices;
+    // The persons whose stored result was made anew.
+    std::vector<int> remadeCodes;
+};
+CompanyReplay replayCompanyDecisions(const std::string& taxYearCode, std::int16_t companyCode);
+
 // Reads the ledger and the stored year-end result of each person 1 to 99 of the company in the
 // year's folder, each through its one reader. A person without a record adds nothing to its
-// sums; a record that cannot be read is listed in `unreadable` and adds nothing either.
-// Throws a Failure naming the sum when a sum leaves the signed 32-bit range.
-SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode);
+// sums; a record that cannot be read is listed in `unreadable` and adds nothing either; the
+// balances of the persons `leftOutBalances` names are not added. Throws a Failure naming the
+// sum when a sum leaves the signed 32-bit range.
+SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode,
+                       const std::vector<int>& leftOutBalances = {});
 
 // The message that names the records a summary left out.
 std::string describeUnreadable(const std::vector<UnreadableRecord>& records);

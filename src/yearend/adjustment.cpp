@@ -205,6 +205,20 @@ void markNotAdjusted(const AdjustmentInput& input, AdjustmentResult& result) {
     result[V::AnnualTax] = input.taxWithheld;
 }
 
+void recordNotAdjusted(const AdjustmentInput& input, bool incomeComputed,
+                       AdjustmentResult& result) {
+    using V = AdjustmentValue;
+    markNotAdjusted(input, result);
+    result[V::MonthPay] = input.monthPay;
+    result[V::BonusPay] = input.bonusPay;
+    result[V::MonthTax] = input.monthTax;
+    result[V::BonusTax] = input.bonusTax;
+    if (!incomeComputed) {
+        result[V::EmploymentIncome] = 0;
+        result[V::RoundedPay] = 0;
+    }
+}
+
 AdjustmentStatus statusAfter(AdjustmentOutcome outcome) {
     return outcome == AdjustmentOutcome::Adjusted ? AdjustmentStatus::Adjusted
                                                   : AdjustmentStatus::NotAdjusted;

@@ -119,6 +119,12 @@ AdjustmentOutcome runYearEndAdjustment(const AdjustmentInput& input, AdjustmentR
 // no balance. Values 1, 2, 4, 5, 7 and 25 keep what they hold.
 void markNotAdjusted(const AdjustmentInput& input, AdjustmentResult& result);
 
+// The not-adjusted values of the person whose amounts these are, as 年末調整しない stores them:
+// markNotAdjusted, the pay and tax of the months and bonuses the person's own, and the employment
+// income and the rounded pay kept only when 年末調整実行 computed them from the same amounts
+// (`incomeComputed`), 0 otherwise.
+void recordNotAdjusted(const AdjustmentInput& input, bool incomeComputed, AdjustmentResult& result);
+
 // The status an outcome leaves on the sheet and in the record.
 AdjustmentStatus statusAfter(AdjustmentOutcome outcome);
 

@@ -170,4 +170,14 @@ inline void writeFixtureYear(std::int32_t company = 1, std::int32_t code = 5,
     SpouseHousingFile::save(year, key, fixtureSpouseHousing());
 }
 
+// A stored result whose status names no decision: nothing makes it again from the records, and
+// it is shown and printed as stored. For the tests of where each stored value goes.
+inline void storeUndecidedResult(std::int32_t company, std::int32_t code,
+                                 const AdjustmentResult& result,
+                                 const std::string& year = kPrintYear) {
+    AdjustmentResultRecord record = AdjustmentResultRecord::of(result, AdjustmentStatus::Adjusted);
+    record.statusText.clear();
+    AdjustmentResultFile::save(year, *personKey(company, code), record);
+}
+
 }  // namespace nencho::test

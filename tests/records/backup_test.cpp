@@ -109,6 +109,40 @@ TEST_F(BackupTest, RestoreReplacesThePersonsOfTheBackupAndLeavesOthers) {
     EXPECT_EQ(countExisting(sevenFiles(1, 5)), 7);
 }
 
+// A year record that every reader takes as empty when it is missing stops nothing: the person
+// is copied with the records there are, both ways, and a copy of that record left on the other
+// side by an earlier run goes, so the person there is the copied one whole. Only the missing
+// year-end result (the adjustment not run) leaves a person out.
+TEST_F(BackupTest, APersonLackingARecordThatReadsAsEmptyIsCopiedWithWhatThereIs) {
+    writeCompany(1, "山田商事");
+    writePerson(1, 1, "一郎");
+    run(TransferDirection::Backup);  // an earlier backup, with every record
+    for (const int kind : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(kind);
+        writePerson(1, 1, "一郎改");
+        fs::remove(drives.host(yearFile(1, 1, kind)));  // e.g. the notes of another year's person
+
+        const TransferResult backup = run(TransferDirection::Backup);
+        EXPECT_EQ(backup.copiedPersons, 1);
+        EXPECT_TRUE(backup.skippedCodes.empty());
+        EXPECT_EQ(describeTransfer(backup), "1人のデータをコピーしました。");
+        for (const std::string& path : sevenFiles(1, 1)) {
+            EXPECT_EQ(exists(onStick(path)), exists(path)) << path;
+            if (exists(path)) {
+                EXPECT_EQ(readBytes(onStick(path)), readBytes(path)) << path;
+            }
+        }
+
+        writePerson(1, 1, "一郎再");  // the machine's records, every one there, newer
+        const TransferResult restore = run(TransferDirection::Restore);
+        EXPECT_EQ(restore.copiedPersons, 1);
+        EXPECT_TRUE(restore.skippedCodes.empty());
+        EXPECT_EQ(readLines(personFile(1, 1))[2], "\"一郎改\"");
+        EXPECT_FALSE(exists(yearFile(1, 1, kind)));
+        EXPECT_EQ(countExisting(sevenFiles(1, 1)), 6);
+    }
+}
+
 TEST_F(BackupTest, RunsThatCannotStartSayWhyAndCopyNothing) {
     writeCompany(1, "山田商事");
     writePerson(1, 1, "一郎");

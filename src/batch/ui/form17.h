@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "batch/batch_documents.h"
 #include "batch/batch_run.h"
@@ -41,6 +42,8 @@ class Form17 : public WorkScreen {
     void end();
 
     PrintData data_;
+    // Why the year-end result of the person loaded last could not be made again, if so.
+    std::string loadedReplayFailure_;
     std::int32_t lastPersonCode_ = 0;
 };
 

@@ -1,14 +1,18 @@
 // The batch screen's actions: the load of the handed-over person, the last-number probe, the
 // eight runs, the four document buttons, Ｃ, 同 and ＥＮＤ.
+#include <QStringList>
 #include <string>
 
 #include "batch/ui/form17.h"
 #include "batch/ui/form17_controls.h"
 #include "common/amount.h"
+#include "common/failure.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer_pages.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
+#include "yearend/adjustment_replay.h"
+#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -39,8 +43,9 @@ void Form17::load() {
     const auto company = companyCode();
     const auto person = code16(textOf(kPersonBox));
     if (!company || !person) return;
-    loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company,
-                    *person);
+    const PrintDataLoad loaded = loadBatchPerson(
+        data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company, *person);
+    loadedReplayFailure_ = loaded.replayFailure;
 }
 
 void Form17::probe() {
@@ -84,14 +89,28 @@ void Form17::run(const QString& title, BatchDocument document, const RangeReadin
         }
         if (!outcome.printedCodes.empty())
             setTextOf(kPersonBox, digits(outcome.printedCodes.back()));
-        if (!outcome.stop.empty())
-            showMessage(QString::fromStdString(outcome.stop), title, MessageIcon::Exclamation);
+        // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
+        std::optional<std::int32_t> followed;
+        for (const std::int32_t code : outcome.remadeCodes) {
+            const auto owner = yearEndOwner(batch.taxYearCode, *company, code);
+            if (owner && followRemadeResultOnYearEndSheet(*owner)) followed = code;
+        }
+        QStringList told;
+        for (const auto& [code, notice] : outcome.notices)
+            if (code != followed) told << QString::fromStdString(notice);
+        if (!outcome.stop.empty()) told << QString::fromStdString(outcome.stop);
+        if (!told.isEmpty())
+            showMessage(told.join("\n"), title,
+                        outcome.stop.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
     });
 }
 
-// One page of the document for the person loaded last.
+// One page of the document for the person loaded last; none when that person's year-end result
+// could not be made again from the records.
 void Form17::printLoaded(BatchDocument document) {
     runReported(QString::fromStdString(batchDocumentName(document)), [&] {
+        if (!loadedReplayFailure_.empty())
+            throw Failure(loadedReplayFailure_ + "\n印刷していません。");
         printDocument(pageOpener(), batchDocumentName(document),
                       [&](PrinterPage& page) { drawBatchDocument(page, data_, document); });
     });

@@ -12,6 +12,7 @@
 #include "platform/printer_page.h"
 #include "platform/ui/work_screen.h"
 #include "printing/print_data.h"
+#include "printing/print_data_load.h"
 
 class QCloseEvent;
 
@@ -41,6 +42,7 @@ class Form7 : public WorkScreen {
     // Load, notes and clear (form7_load.cpp).
     std::optional<std::int32_t> codeIn(const char* box) const;
     void load();
+    bool followYearEndSheet(const PrintDataLoad& outcome);
     void loadNotes();
     void clearScreen();
     void clearDisplay();

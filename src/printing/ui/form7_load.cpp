@@ -1,5 +1,7 @@
 // The print screen's data load (データ呼出), its notes load (特記事項呼出) and its clear.
 
+#include <QStringList>
+
 #include "common/amount.h"
 #include "common/keys.h"
 #include "platform/record_error.h"
@@ -8,6 +10,8 @@
 #include "printing/print_data_load.h"
 #include "printing/ui/form7.h"
 #include "printing/ui/form7_controls.h"
+#include "yearend/adjustment_replay.h"
+#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -46,28 +50,46 @@ std::optional<std::int32_t> Form7::codeIn(const char* box) const {
     return readSmallNumber(textOf(box).toStdString());
 }
 
-// Loads the person in the code boxes afresh and shows them. Boxes without codes (no person
-// chosen yet) change nothing.
+// Loads the person in the code boxes afresh, their stored year-end decision made again from the
+// records first, and shows them. Boxes without codes (no person chosen yet) change nothing.
 void Form7::load() {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
     if (!company || !person) return;
     const PrintDataLoad outcome =
-        loadPrintData(data_, workingYear().toStdString(), *company, *person);
+        replayAndLoadPrintData(data_, workingYear().toStdString(), *company, *person);
     clearDisplay();
     setTextOf(kNameBox, QString::fromStdString(data_.personName));
     press(kDisplayButton);
     showNotes();
+    const bool sheetTold = followYearEndSheet(outcome);
     // Told under データ呼出 when pressed by itself, or with the rest of the action that pressed it
     // (the choice of a person), once.
+    QStringList told;
     if (!outcome.loaded) {
-        reportFailure(QString::fromStdString(outcome.refusal));
+        told << QString::fromStdString(outcome.refusal);
     } else if (!outcome.damagedRecords.empty()) {
         QString text = "次の記録を読めませんでした。印刷する前に確かめてください。";
         for (const std::string& record : outcome.damagedRecords)
             text += "\n" + QString::fromStdString(record);
-        reportFailure(text);
+        told << text;
     }
+    if (!outcome.replayFailure.empty())
+        told << QString::fromStdString(outcome.replayFailure) +
+                    "\n年末調整の結果は表示していません。";
+    if (!outcome.replayNotice.empty() && !sheetTold)
+        told << QString::fromStdString(outcome.replayNotice);
+    if (!told.isEmpty()) reportFailure(told.join("\n"));
+}
+
+// A year-end sheet on view on the person follows a result made again here; true when it did,
+// and so told the clerk of a refusal itself.
+bool Form7::followYearEndSheet(const PrintDataLoad& outcome) {
+    const auto company = codeIn(kCompanyBox);
+    const auto person = codeIn(kPersonBox);
+    if (!outcome.replayRewrote || !company || !person) return false;
+    const auto owner = yearEndOwner(workingYear().toStdString(), *company, *person);
+    return owner && followRemadeResultOnYearEndSheet(*owner);
 }
 
 // Reads the notes of the person in the code boxes again. A person without notes has none.

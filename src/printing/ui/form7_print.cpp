@@ -57,9 +57,10 @@ void Form7::print(const QString& title, const std::string& documentName,
     }
 }
 
-// A printout prints the person's records as they stand when it is printed, and the screen
-// shows what it prints; the spouse step the clerk chose on the screen stays chosen. False,
-// after saying why, when the records cannot be read: nothing is printed then.
+// A printout prints the person's records as they stand when it is printed, their stored
+// year-end decision made again from them first, and the screen shows what it prints; the spouse
+// step the clerk chose on the screen stays chosen. False, after saying why, when the records
+// cannot be read or the year-end result cannot be made again: nothing is printed then.
 bool Form7::takeUpRecordsToPrint(const QString& title) {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
@@ -68,7 +69,7 @@ bool Form7::takeUpRecordsToPrint(const QString& title) {
     const bool chosenByClerk = shownWithSpouse != hasSpouse(data_);
     PrintData fresh = data_;
     const PrintDataLoad outcome =
-        loadPrintData(fresh, workingYear().toStdString(), *company, *person);
+        replayAndLoadPrintData(fresh, workingYear().toStdString(), *company, *person);
     if (!outcome.loaded) {
         showMessage(QString::fromStdString(outcome.refusal), title, MessageIcon::Exclamation);
         return false;
@@ -80,12 +81,21 @@ bool Form7::takeUpRecordsToPrint(const QString& title) {
         showMessage(text, title, MessageIcon::Exclamation);
         return false;
     }
-    if (fresh == data_) return true;
-    data_ = std::move(fresh);
-    clearDisplay();
-    display();
-    if (chosenByClerk) spouseStep(shownWithSpouse);
-    showNotes();
+    if (fresh != data_) {
+        data_ = std::move(fresh);
+        clearDisplay();
+        display();
+        if (chosenByClerk) spouseStep(shownWithSpouse);
+        showNotes();
+    }
+    if (!outcome.replayFailure.empty()) {
+        showMessage(QString::fromStdString(outcome.replayFailure) + "\n印刷していません。", title,
+                    MessageIcon::Exclamation);
+        return false;
+    }
+    const bool sheetTold = followYearEndSheet(outcome);
+    if (!outcome.replayNotice.empty() && !sheetTold)
+        showMessage(QString::fromStdString(outcome.replayNotice), title, MessageIcon::Information);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
+#include <optional>
 
 #include "common/amount.h"
 #include "common/failure.h"
@@ -12,6 +14,8 @@
 #include "summary/ui/form13_controls.h"
 #include "summary/ui/form13_grid.h"
 #include "withholding/typed_numbers.h"
+#include "yearend/adjustment_replay.h"
+#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -64,17 +68,32 @@ void Form13::sum() {
         tell("会社を選んでから「集計表」を押してください。");
         return;
     }
+    // The balances summed are those the records give now.
+    const CompanyReplay replay = replayCompanyDecisions(year, *company);
+    QStringList told;
+    for (const std::string& failure : replay.failures)
+        told << QString::fromStdString(failure) + "\nこの人の超過・不足は合計額に含めていません。";
     try {
-        table_ = summarise(year, *company);
+        table_ = summarise(year, *company, replay.leftOut);
     } catch (const Failure& failure) {
-        tell(QString::fromUtf8(failure.what()));
+        told << QString::fromUtf8(failure.what());
+        tell(told.join("\n"));
         return;
     }
     showFigures();
     press(kFirstHalfButton);
     press(kSecondHalfButton);
+    // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
+    std::optional<int> followed;
+    for (const int code : replay.remadeCodes) {
+        const auto owner = yearEndOwner(year, *company, code);
+        if (owner && followRemadeResultOnYearEndSheet(*owner)) followed = code;
+    }
+    for (const auto& [code, notice] : replay.notices)
+        if (code != followed) told << QString::fromStdString(notice);
     if (!table_.unreadable.empty())
-        tell(QString::fromStdString(describeUnreadable(table_.unreadable)));
+        told << QString::fromStdString(describeUnreadable(table_.unreadable));
+    if (!told.isEmpty()) tell(told.join("\n"));
 }
 
 void Form13::tell(const QString& message) {

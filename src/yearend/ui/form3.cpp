@@ -21,7 +21,7 @@ Form3::Form3() : WorkScreen(kForm, kYearBox) {
 
     onPress(kLoadButton, [this] { load("年末調整"); });
     onPress(kClearButton, [this] { clear(); });
-    onPress(kAdjustButton, [this] { adjust(Storing::Now); });
+    onPress(kAdjustButton, [this] { adjust(); });
     onPress(kNotAdjustButton, [this] { notAdjust(); });
     onPress(kReplayStoredButton, [this] { replayStoredDecision(); });
     onPress(kEndButton, [] { endProgram(); });

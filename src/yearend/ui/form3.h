@@ -9,6 +9,7 @@
 
 #include "platform/ui/work_screen.h"
 #include "yearend/adjustment.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/year_end_sheet.h"
 
 class QLineEdit;
@@ -45,14 +46,16 @@ class Form3 : public WorkScreen {
     void clear();
 
     // The two actions and the replay of the stored decision (form3_adjust.cpp).
-    enum class Storing { Now, ByNotAdjust };
-    bool adjust(Storing storing);
-    bool adjustWithRules(const AdjustmentInput& input, Storing storing);
+    void adjust();
+    void adjustWithRules(const AdjustmentInput& input);
     void replayStoredDecision();
-    void replayNotAdjusted();
+    void showReplay(const SheetOwner& owner, const DecisionReplay& replay);
     void refuse(AdjustmentOutcome refusal);
     void showAdjustment();
     void notAdjust();
+    void showNotAdjusted();
+    void showHousingCreditOnPrintScreen();
+    void emptyPrintScreenDeclarations();
     AdjustmentInput inputFromBoxes() const;
     bool storeResult(AdjustmentStatus status, const QString& title);
     void refreshPrintScreen();

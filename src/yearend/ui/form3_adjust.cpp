@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
 #include "printing/ui/form7_controls.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/adjustment_result_file.h"
 #include "yearend/ui/form3.h"
 #include "yearend/ui/form3_controls.h"
@@ -32,69 +33,80 @@ void refuseWithoutPerson(const QString& title) {
 }  // namespace
 
 // Reloads the person's records, adjusts from the boxes the load filled, shows the result and
-// stores it now, or leaves the record to 年末調整しない. A refusal stores the not-adjusted record
-// instead. True when the adjustment was shown (and, storing now, stored).
-bool Form3::adjust(Storing storing) {
+// stores it. A refusal stores the not-adjusted record instead.
+void Form3::adjust() {
     setTextOf(kStatusBox, statusText(AdjustmentStatus::Adjusted));
     const LoadResult loaded = load(kAdjustTitle);
     if (loaded == LoadResult::NoPerson) refuseWithoutPerson(kAdjustTitle);
-    if (loaded != LoadResult::Loaded) return false;
+    if (loaded != LoadResult::Loaded) return;
     // A person taken up by the load starts with an empty status box.
     setTextOf(kStatusBox, statusText(AdjustmentStatus::Adjusted));
-    return adjustWithRules(inputFromBoxes(), storing);
+    adjustWithRules(inputFromBoxes());
 }
 
-bool Form3::adjustWithRules(const AdjustmentInput& input, Storing storing) {
+void Form3::adjustWithRules(const AdjustmentInput& input) {
     AdjustmentOutcome outcome{};
     try {
         outcome = runYearEndAdjustment(input, result_);
     } catch (const Failure& failure) {
         showMessage(QString::fromUtf8(failure.what()), kAdjustTitle, MessageIcon::Exclamation);
-        return false;
+        return;
     }
     if (outcome != AdjustmentOutcome::Adjusted) {
         refuse(outcome);
-        return false;
+        return;
     }
     computedSinceLoad_ = true;
     showAdjustment();
-    if (storing == Storing::Now) {
-        if (!storeResult(AdjustmentStatus::Adjusted, kAdjustTitle)) return false;
-        refreshPrintScreen();
-    }
-    screens::write(form7::kForm, form7::kHousingCreditLabel,
-                   QString::fromStdString(formatAmount(result_[V::HousingLoanCredit])));
-    return true;
+    if (!storeResult(AdjustmentStatus::Adjusted, kAdjustTitle)) return;
+    refreshPrintScreen();
+    showHousingCreditOnPrintScreen();
 }
 
 // The decision stored for the person named in the code boxes, made again from the current
-// records as the main menu opens the sheet: "年末調整実行" as its button makes it, "年調しない"
-// as below. Without a stored decision, or with another status, the sheet stays as loaded.
+// records as the main menu opens the sheet (adjustment_replay.h), and shown as the sheet's own
+// buttons leave it: "年末調整実行" as its button, "年調しない" as 年末調整実行 and then
+// 年末調整しない. Without a stored decision, or with another status, the sheet stays as loaded.
 void Form3::replayStoredDecision() {
     const auto owner = ownerFromBoxes();
     if (!owner) return;
-    std::optional<AdjustmentResultRecord> stored;
+    DecisionReplay replay;
     try {
-        stored = AdjustmentResultFile::load(owner->taxYearCode, owner->personKey);
-    } catch (const RecordError& error) {
-        showMessage(QString::fromUtf8(error.what()), windowTitle(), MessageIcon::Exclamation);
+        replay = nencho::replayStoredDecision(*owner);
+    } catch (const Failure& failure) {
+        showMessage(QString::fromUtf8(failure.what()), windowTitle(), MessageIcon::Exclamation);
         return;
     }
-    const auto decision = stored ? stored->status() : std::nullopt;
-    if (!decision) return;
-    setTextOf(kStatusBox, statusText(*decision));
-    clear();
-    if (*decision == AdjustmentStatus::Adjusted)
-        adjust(Storing::Now);
-    else
-        replayNotAdjusted();
+    // A record that cannot be read: the sheet's load has just said which, and that no
+    // adjustment is made until it is mended.
+    if (!replay.ran()) return;
+    showReplay(*owner, replay);
 }
 
-// 年末調整実行 and then 年末調整しない, as the person's stored "年調しない" was decided, with the
-// record written once: by 年末調整しない, or by the refusal of the adjustment. When the
-// adjustment cannot be made, nothing is written and the stored decision stays.
-void Form3::replayNotAdjusted() {
-    if (adjust(Storing::ByNotAdjust)) press(kNotAdjustButton);
+void Form3::showReplay(const SheetOwner& owner, const DecisionReplay& replay) {
+    if (shown_ != owner) takeUpPerson(owner);
+    if (const auto caption = annualTaxCaption(owner.taxYearCode))
+        setTextOf(kAnnualTaxCaption, QString::fromStdString(*caption));
+    const ReplayedDecision& made = replay.made;
+    const bool adjusted = made.outcome == AdjustmentOutcome::Adjusted;
+    records_ = replay.records;
+    result_ = made.adjusted;
+    computedSinceLoad_ = made.outcome != AdjustmentOutcome::RefusedPayTooHigh;
+    clear();
+    setTextOf(kStatusBox, statusText(AdjustmentStatus::Adjusted));
+    fillBoxes();
+    if (adjusted) {
+        showAdjustment();
+    } else {
+        if (computedSinceLoad_) showAmount(kEmploymentIncomeBox, result_[V::EmploymentIncome]);
+        dialogs().messageBox(QString::fromStdString(refusalWords(made.outcome)), kRefusalTitle,
+                             MessageIcon::Critical, MessageButtons::Ok);
+    }
+    result_ = made.result;
+    if (made.status == AdjustmentStatus::NotAdjusted) showNotAdjusted();
+    if (replay.rewritten) refreshPrintScreen();
+    if (adjusted) showHousingCreditOnPrintScreen();
+    if (made.status == AdjustmentStatus::NotAdjusted) emptyPrintScreenDeclarations();
 }
 
 // The person is recorded as not adjusted. A pay above the limit is refused before the
@@ -103,9 +115,8 @@ void Form3::refuse(AdjustmentOutcome refusal) {
     const bool incomeComputed = refusal == AdjustmentOutcome::RefusedTaxableIncomeTooHigh;
     computedSinceLoad_ = incomeComputed;
     if (incomeComputed) showAmount(kEmploymentIncomeBox, result_[V::EmploymentIncome]);
-    dialogs().messageBox(incomeComputed ? "課税所得１６９２万円を超えるものは年末調整は出来ません。"
-                                        : "２０００万円を超える所得のために年末調整は出来ません。",
-                         kRefusalTitle, MessageIcon::Critical, MessageButtons::Ok);
+    dialogs().messageBox(QString::fromStdString(refusalWords(refusal)), kRefusalTitle,
+                         MessageIcon::Critical, MessageButtons::Ok);
     press(kNotAdjustButton);
 }
 
@@ -140,24 +151,31 @@ void Form3::notAdjust() {
         if (load(kNotAdjustTitle) != LoadResult::Loaded) return;
         setTextOf(kStatusBox, statusText(AdjustmentStatus::NotAdjusted));
     }
-    const AdjustmentInput input = inputFromBoxes();
-    markNotAdjusted(input, result_);
-    result_[V::MonthPay] = input.monthPay;
-    result_[V::BonusPay] = input.bonusPay;
-    result_[V::MonthTax] = input.monthTax;
-    result_[V::BonusTax] = input.bonusTax;
-    if (!computedSinceLoad_) {
-        result_[V::EmploymentIncome] = 0;
-        result_[V::RoundedPay] = 0;
-        showAmount(kEmploymentIncomeBox, 0);
-    }
+    recordNotAdjusted(inputFromBoxes(), computedSinceLoad_, result_);
+    showNotAdjusted();
+    if (!storeResult(AdjustmentStatus::NotAdjusted, kNotAdjustTitle)) return;
+    refreshPrintScreen();
+    emptyPrintScreenDeclarations();
+}
+
+// The sheet of a person recorded as not adjusted: no deduction, no result but the employment
+// income 年末調整実行 computed.
+void Form3::showNotAdjusted() {
+    setTextOf(kStatusBox, statusText(AdjustmentStatus::NotAdjusted));
+    if (!computedSinceLoad_) showAmount(kEmploymentIncomeBox, 0);
     records_.deductions.dependantsDeduction = 0;
     emptyBoxes({kDeclaredInsuranceBox, kMutualAidBox, kLifeInsuranceBox, kCasualtyBox,
                 kSpouseSpecialBox, kDependantsBox, kDeductionsInAllBox, kTaxableIncomeBox,
                 kTaxOnTaxableIncomeBox, kTaxAfterCreditBox, kFixedRateReductionBox, kAnnualTaxBox,
                 kBalanceBox, kPensionPremiumsBox, kSpouseIncomeBox, kLongTermCasualtyBox});
-    if (!storeResult(AdjustmentStatus::NotAdjusted, kNotAdjustTitle)) return;
-    refreshPrintScreen();
+}
+
+void Form3::showHousingCreditOnPrintScreen() {
+    screens::write(form7::kForm, form7::kHousingCreditLabel,
+                   QString::fromStdString(formatAmount(result_[V::HousingLoanCredit])));
+}
+
+void Form3::emptyPrintScreenDeclarations() {
     for (const char* label :
          {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel, form7::kLongTermCasualtyLabel})
         screens::write(form7::kForm, label, {});

@@ -152,9 +152,27 @@ TEST_F(StoredDecisionReplay, CutShortAnywhereTheNotAdjustedDecisionStays) {
     }
 }
 
-// What the sheet and the print screen show after the replay is what 年末調整実行 and then
-// 年末調整しない leave when pressed on the sheet, and so is the record.
-TEST_F(StoredDecisionReplay, TheReplayEndsAsTheTwoPressesDo) {
+// What the sheet and the print screen show after the replay is what the sheet's own buttons
+// leave when pressed as the decision was made (年末調整実行, and then 年末調整しない for
+// "年調しない" unless the adjustment refused the person), and so is the record: for both
+// decisions, and for a person the adjustment refuses.
+TEST_F(StoredDecisionReplay, TheReplayEndsAsTheSheetsButtonsDo) {
+    struct Case {
+        const char* name;
+        const char* decision;
+        std::int32_t payInAll;
+        std::int32_t socialInsurance;
+        bool refused;
+        const char* employmentIncome;
+    };
+    const Case cases[] = {
+        {"adjusted", "年末調整実行", 5'000'000, 600'000, false, "3,460,000"},
+        {"not adjusted", "年調しない", 5'000'000, 600'000, false, "3,460,000"},
+        {"adjusted, pay above the limit", "年末調整実行", 20'000'001, 600'000, true, ""},
+        {"not adjusted, pay above the limit", "年調しない", 20'000'001, 600'000, true, ""},
+        {"adjusted, taxable income above the limit", "年末調整実行", 20'000'000, 0, true,
+         "17,300,000"},
+    };
     const auto shown = [] {
         std::map<QString, QString> texts;
         for (const QLineEdit* box : screens::touch(form3::kForm).findChildren<QLineEdit*>())
@@ -164,24 +182,46 @@ TEST_F(StoredDecisionReplay, TheReplayEndsAsTheTwoPressesDo) {
             texts[QString("Form7.") + label] = screens::read(form7::kForm, label);
         return texts;
     };
-    for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
-        screens::write(form7::kForm, label, "前の人");
-    storeDecision("年調しない");
-    click("Command2");
-    const auto replayedBoxes = shown();
-    const std::string replayed = storedBytes();
+    const auto messages = [this] {
+        QStringList told;
+        for (const ShownMessage& message : dialogs->messages)
+            told << message.title + ": " + message.prompt;
+        dialogs->messages.clear();
+        return told;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LedgerRecord ledger;
+        ledger.sheet.setCell(kGrandTotalRow, LedgerColumn::Pay, c.payInAll);
+        ledger.sheet.setCell(kGrandTotalRow, LedgerColumn::Tax, 150'000);
+        ledger.sheet.setCell(kGrandTotalRow, LedgerColumn::SocialInsurance, c.socialInsurance);
+        ledgerFileWriter(ledger).save(*ledgerFilePath("H17", {1, 1}));
 
-    for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
-        screens::write(form7::kForm, label, "前の人");
-    storeDecision("年調しない");
-    screens::write(form3::kForm, form3::kStatusBox, "年調しない");
-    for (const char* button : {form3::kClearButton, form3::kAdjustButton, form3::kNotAdjustButton})
-        test::click(form3::kForm, button);
+        for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
+            screens::write(form7::kForm, label, "前の人");
+        storeDecision(c.decision);
+        click("Command2");
+        const auto replayedBoxes = shown();
+        const std::string replayed = storedBytes();
+        const QStringList replayedMessages = messages();
 
-    EXPECT_EQ(shown(), replayedBoxes);
-    EXPECT_EQ(storedBytes(), replayed);
-    EXPECT_EQ(replayedBoxes.at(form3::kStatusBox), "年調しない");
-    EXPECT_EQ(replayedBoxes.at(form3::kEmploymentIncomeBox), "3,460,000");
+        for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
+            screens::write(form7::kForm, label, "前の人");
+        storeDecision(c.decision);
+        screens::write(form3::kForm, form3::kStatusBox, c.decision);
+        for (const char* button : {form3::kClearButton, form3::kAdjustButton})
+            test::click(form3::kForm, button);
+        if (std::string(c.decision) == "年調しない" && !c.refused)
+            test::click(form3::kForm, form3::kNotAdjustButton);
+
+        EXPECT_EQ(shown(), replayedBoxes);
+        EXPECT_EQ(storedBytes(), replayed);
+        EXPECT_EQ(messages(), replayedMessages);
+        EXPECT_EQ(replayedMessages.size(), c.refused ? 1 : 0);
+        EXPECT_EQ(QString::fromStdString(stored()->statusText),
+                  c.refused ? QString("年調しない") : QString(c.decision));
+        EXPECT_EQ(replayedBoxes.at(form3::kEmploymentIncomeBox), c.employmentIncome);
+    }
 }
 
 }  // namespace

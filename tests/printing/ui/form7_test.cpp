@@ -53,7 +53,10 @@ class Form7Test : public test::ScreenTest {
     }
 };
 
+// Each stored value in its place; the result is one no decision makes again, so it is shown as
+// stored.
 TEST_F(Form7Test, ShowsThePersonsYearEndSummary) {
+    test::storeUndecidedResult(1, 5, test::fixtureAdjustment());
     openPrintScreen("1", "5");
     expectShown({{"Label31", "取締役"},
                  {kNameBox, "山田　太郎"},
@@ -104,7 +107,7 @@ TEST_F(Form7Test, ShowsThePersonsYearEndSummary) {
 TEST_F(Form7Test, AShortfallShowsOnRedAndEmptyAmountsShowEmpty) {
     AdjustmentResult result = test::fixtureAdjustment(5'000, 0);
     result[AdjustmentValue::MutualAidPremiums] = 0;
-    test::writeFixtureYear(1, 5, result);
+    test::storeUndecidedResult(1, 5, result);
     openPrintScreen("1", "5");
     expectShown({{"Label38", "不 足 額"},
                  {"Label32", "5,000"},

@@ -348,6 +348,28 @@ TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {
     EXPECT_FALSE(screen.control<QProgressBar>("ProgressBar2")->isHidden());
 }
 
+// A person registered in another working year has no notes record in this year's folder; the
+// backup copies him with his other records and says so truly.
+TEST_F(Form12Test, ABackupCopiesAPersonWithoutTheYearsNotesRecord) {
+    const fs::path media = drives->root() / "media";
+    fs::create_directories(media / "USB");
+    setVolumeRoots({media});
+    writeCompany(1, "山田商事");
+    writePerson(1, 1, "一郎", {0, 1, 2, 3, 5});
+    Screen& screen = open();
+    choose(screen, "List1", 0);
+    screen.control<QComboBox>("Drive1")->setCurrentIndex(1);
+
+    test::click("Form12", "Command14");
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "1人のデータをコピーしました。");
+    EXPECT_EQ(dialogs->beeps, 1);
+    EXPECT_EQ(readBytes(backupPath("d:", yearFile(1, 1, 3))), readBytes(yearFile(1, 1, 3)));
+    EXPECT_EQ(readBytes(backupPath("d:", personFile(1, 1))), readBytes(personFile(1, 1)));
+    EXPECT_FALSE(exists(backupPath("d:", yearFile(1, 1, 4))));
+}
+
 // A file of every record under the data drive, with its bytes.
 std::map<std::string, std::string> filesUnder(const fs::path& folder) {
     std::map<std::string, std::string> files;

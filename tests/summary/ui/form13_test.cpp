@@ -112,6 +112,11 @@ TEST_F(SummaryScreenTest, LayoutCaptionsColoursAndHiddenControls) {
     for (const auto& [box, colour] : colours) EXPECT_EQ(background(box), colour) << box;
 }
 
+// Each stored decision is made again from the person's ledger before its balance is added: on
+// so little pay no tax is due, and persons 1, 2 and 99 get back all that was withheld (row 18,
+// 10p + 18), person 4 (no ledger) and person 6 (not adjusted) nothing.
+constexpr std::int32_t kReplayedBalance = -(28 + 38 + 1'008);
+
 TEST_F(SummaryScreenTest, FixtureCompanyShowsRowsHalfYearsAndTheNetBalanceOfItsPersons) {
     test::storeFixtureCompany();
     run("H17", "5");
@@ -124,7 +129,8 @@ TEST_F(SummaryScreenTest, FixtureCompanyShowsRowsHalfYearsAndTheNetBalanceOfItsP
     EXPECT_EQ(cell("Text5"), "6,765");
     EXPECT_EQ(cell("Text9"), "666,285");
     EXPECT_EQ(cell("Text8"), "6,945");
-    EXPECT_EQ(cell("Text41"), "-23,400");  // a net excess, with its minus sign
+    EXPECT_EQ(cell("Text41"), yen(kReplayedBalance));  // a net excess, with its minus sign
+    EXPECT_EQ(cell("Text41"), "-1,074");
     EXPECT_EQ(cell("Label1"), "5 人分");
     for (const char* box : kNeverWritten) EXPECT_EQ(cell(box), "") << box;
     EXPECT_TRUE(dialogs->messages.empty());
@@ -174,8 +180,13 @@ TEST_F(SummaryScreenTest, RunsThatCannotBeMadeSaySoAndShowNoFigures) {
 TEST_F(SummaryScreenTest, ASumBeyondThirtyTwoBitsIsReportedAndNoFigureIsShown) {
     test::storeFixtureCompany();
     run("H17", "5");
-    test::storeBalance("H17", 5, 97, 100'000);
-    test::storeBalance("H17", 5, 98, 2'147'483'647);
+    // Stored results whose status names no decision are added as stored.
+    for (const auto& [person, balance] : {std::pair{97, 100'000}, std::pair{98, 2'147'483'647}}) {
+        test::storeBalance("H17", 5, person, balance);
+        auto record = *AdjustmentResultFile::load("H17", *personKey(5, person));
+        record.statusText.clear();
+        AdjustmentResultFile::save("H17", *personKey(5, person), record);
+    }
     run("H17", "5");
     EXPECT_TRUE(allFiguresEmpty());
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -189,7 +200,7 @@ TEST_F(SummaryScreenTest, UnreadableRecordsAreNamedAfterTheOthersAreShown) {
     test::writeLines(*ledgerFilePath("H17", {5, 3}), {"1", "x"});
     run("H17", "5");
     EXPECT_EQ(cell("Text12"), yen(test::fixturePay(1) - 3'001));
-    EXPECT_EQ(cell("Text41"), "-23,400");
+    EXPECT_EQ(cell("Text41"), yen(kReplayedBalance));
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_TRUE(dialogs->messages[0].prompt.contains("個人コード 3 の源泉徴収簿"));
     EXPECT_EQ(dialogs->messages[0].title, "集計");

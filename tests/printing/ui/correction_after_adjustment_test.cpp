@@ -1,0 +1,326 @@
+// A month corrected on the ledger after 年末調整実行, as clerks do in the season: whatever shows or
+// prints the year-end result afterwards gives what the same year entered with the correction
+// first gives. Company 1 is adjusted and then corrected, company 2 corrected and then adjusted;
+// their records are otherwise the same.
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+
+#include "app/ui/form1_controls.h"
+#include "app/ui/main_menu_fixture.h"
+#include "batch/ui/form17_controls.h"
+#include "ledger/ledger_grid.h"
+#include "printing/print_fixture.h"
+#include "printing/ui/form7_controls.h"
+#include "summary/ui/form13_controls.h"
+#include "support/failing_writes.h"
+#include "support/recording_pages.h"
+#include "yearend/adjustment_result_file.h"
+#include "yearend/ui/form3_controls.h"
+
+namespace nencho::test {
+namespace {
+
+constexpr int kStale = 0;  // the company list's rows
+constexpr int kFresh = 1;
+
+// Twelve months of 320,000 and a bonus of 600,000, with their totals as the ledger keeps them.
+LedgerRecord yearBeforeTheCorrection() {
+    LedgerRecord ledger;
+    LedgerSheet& sheet = ledger.sheet;
+    const auto row = [&](int r, std::int32_t pay, std::int32_t insurance, std::int32_t tax,
+                         std::int32_t dependants) {
+        sheet.setCell(r, LedgerColumn::Pay, pay);
+        sheet.setCell(r, LedgerColumn::SocialInsurance, insurance);
+        sheet.setCell(r, LedgerColumn::AfterInsurance, pay - insurance);
+        sheet.setCell(r, LedgerColumn::Tax, tax);
+        sheet.setCell(r, LedgerColumn::Dependants, dependants);
+    };
+    for (int month = 1; month <= 12; ++month) row(month, 320'000, 45'000, 7'000, 0);
+    row(kMonthTotalRow, 3'840'000, 540'000, 84'000, 0);
+    row(bonusRow(1), 600'000, 90'000, 30'000, 0);
+    row(kBonusTotalRow, 600'000, 90'000, 30'000, 0);
+    row(kGrandTotalRow, 4'440'000, 630'000, 114'000, 0);
+    return ledger;
+}
+
+class CorrectionAfterAdjustment : public MainMenuTest {
+  protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        ensureDataTree(kPrintYear);
+        for (int company : {1, 2}) {
+            companyFileWriter(fixtureCompany(company)).save(companyFilePath(company));
+            PersonFile::overwrite(fixturePerson(company, 1));
+            ledgerFileWriter(yearBeforeTheCorrection())
+                .save(*ledgerFilePath(kPrintYear, LedgerOwner{company, 1}));
+        }
+        menu();
+        choosePerson(kStale);
+        adjust();
+        correctNovember();
+        choosePerson(kFresh);
+        correctNovember();
+        adjust();
+        ASSERT_NE(stored(1), stored(2));  // company 1's stored result is older than its ledger
+        for (const ShownMessage& message : dialogs->messages)
+            ADD_FAILURE() << message.title.toStdString() << "\n" << message.prompt.toStdString();
+        dialogs->messages.clear();
+    }
+
+    void choosePerson(int companyRow) {
+        choose(form1::kCompanyList, companyRow);
+        choose(form1::kPersonList, 0);
+    }
+
+    void adjust() {
+        click(form1::kYearEndButton);
+        test::click(form3::kForm, form3::kAdjustButton);
+    }
+
+    // November retyped on the ledger and computed.
+    void correctNovember(const QString& pay = "315000") {
+        click(form1::kLedgerButton);
+        auto* payBox = screens::touch("Form2").control<QLineEdit>(
+            QString("Text%1").arg(ledgerRowBoxes(11).pay));
+        tabInto(payBox);
+        payBox->selectAll();
+        QTest::keyClicks(payBox, pay);
+        QTest::keyClick(payBox, Qt::Key_Return);
+        ASSERT_TRUE(screens::isShown("Form8"));
+        test::click("Form8", "Command1");
+    }
+
+    static std::optional<AdjustmentResultRecord> stored(int company) {
+        return AdjustmentResultFile::load(kPrintYear, *personKey(company, 1));
+    }
+
+    static std::map<QString, QString> printScreenFigures() {
+        using namespace form7;
+        std::map<QString, QString> figures;
+        for (const char* label :
+             {kPayInAllLabel, kEmploymentIncomeLabel, kDeductionsInAllLabel, kAnnualTaxLabel,
+              kSpouseSpecialDeductionLabel, kSocialInsuranceLabel, kMutualAidLabel,
+              kLifeInsuranceLabel, kCasualtyLabel, kBalanceLabel, kBalanceCaptionLabel,
+              kFixedRateLabel, kHousingCreditLabel})
+            figures[label] = screens::read(kForm, label);
+        return figures;
+    }
+};
+
+// The amounts printed on a line of the ledger's year-end block, in its tax column.
+std::vector<std::string> taxColumnAt(const RecordingPage& page, double top) {
+    std::vector<std::string> texts;
+    for (const PrintOperation& text : page.operationsOf(PrintOperation::Kind::Text))
+        if (text.y == top && text.x > 250 && text.x < 280) texts.push_back(text.text);
+    return texts;
+}
+
+std::int64_t amountOf(const std::vector<std::string>& texts) {
+    if (texts.empty()) return 0;
+    return parseAmount(texts.front()).value_or(-1);
+}
+
+TEST_F(CorrectionAfterAdjustment, ThePrintScreenAndItsPrintoutsShowTheResultOfTheRecords) {
+    std::map<QString, QString> figures[2];
+    std::string statement[2];
+    std::string ledger[2];
+    const RecordedPrinting printing;
+    for (int company : {kStale, kFresh}) {
+        choosePerson(company);
+        click(form1::kPrintButton);
+        figures[company] = printScreenFigures();
+        test::click(form7::kForm, form7::kStatementPrintButton);
+        test::click(form7::kForm, form7::kLedgerPrintButton);
+        ASSERT_EQ(printing.documents().size(), 2u * (company + 1));
+        statement[company] = printing.documents()[2 * company].page->log();
+        ledger[company] = printing.documents()[2 * company + 1].page->log();
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(figures[kStale], figures[kFresh]);
+    EXPECT_EQ(figures[kStale].at(form7::kPayInAllLabel), "4,435,000");
+    EXPECT_EQ(statement[kStale], statement[kFresh]);
+    EXPECT_EQ(ledger[kStale], ledger[kFresh]);
+    EXPECT_EQ(stored(1)->lines, stored(2)->lines);
+
+    // The year-end block adds up: ③ the months' tax and ⑥ the bonuses' make ⑧.
+    const RecordingPage& page = *printing.documents()[1].page;
+    const std::int64_t months = amountOf(taxColumnAt(page, 71));
+    const std::int64_t bonuses = amountOf(taxColumnAt(page, 75));
+    EXPECT_EQ(bonuses, 30'000) << page.log();
+    EXPECT_EQ(months + bonuses, amountOf(taxColumnAt(page, 80))) << page.log();
+}
+
+// A batch run reaches the stale person before any screen has shown them.
+TEST_F(CorrectionAfterAdjustment, ABatchRunPrintsTheResultOfTheRecords) {
+    const RecordedPrinting printing;
+    for (int company : {1, 2}) {
+        using namespace form17;
+        screens::write(kForm, kYearBox, QString::fromStdString(kPrintYear));
+        screens::write(kForm, kEraYearBox, "17");
+        screens::write(kForm, kCompanyBox, QString::number(company));
+        screens::write(kForm, kPersonBox, "1");
+        screens::press(kForm, kYearButton);
+        screens::press(kForm, kLoadButton);
+        screens::show(kForm);
+        screens::write(kForm, kFirstCodeBox, "1");
+        screens::write(kForm, kLastCodeRangeBox, "1");
+        test::click(kForm, kRangeStatementsButton);
+        test::click(kForm, kRangeLedgersButton);
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+    const auto& documents = printing.documents();
+    ASSERT_EQ(documents.size(), 4u);
+    EXPECT_EQ(documents[0].page->log(), documents[2].page->log());
+    EXPECT_EQ(documents[1].page->log(), documents[3].page->log());
+    EXPECT_EQ(stored(1)->lines, stored(2)->lines);
+}
+
+TEST_F(CorrectionAfterAdjustment, TheSummarysBalanceTotalIsThatOfTheRecords) {
+    QString total[2];
+    for (int company : {kStale, kFresh}) {
+        choosePerson(company);
+        click(form1::kSummaryButton);
+        total[company] = screens::read(form13::kForm, "Text41");
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_FALSE(total[kFresh].isEmpty());
+    EXPECT_EQ(total[kStale], total[kFresh]);
+    EXPECT_EQ(stored(1)->lines, stored(2)->lines);
+}
+
+// The year-end sheet left open on the person follows the result the print screen made again.
+TEST_F(CorrectionAfterAdjustment, ASheetLeftOpenOnThePersonFollowsTheResultMadeAgain) {
+    choosePerson(kStale);
+    click(form1::kYearEndButton);
+    const QString before = screens::read(form3::kForm, form3::kAnnualTaxBox);
+    correctNovember("250000");
+    ASSERT_TRUE(screens::isShown(form3::kForm));
+    ASSERT_EQ(screens::read(form3::kForm, form3::kAnnualTaxBox), before);
+
+    click(form1::kPrintButton);
+    const QString annualTax = screens::read(form7::kForm, form7::kAnnualTaxLabel);
+    EXPECT_NE(annualTax, before);
+    EXPECT_EQ(screens::read(form3::kForm, form3::kAnnualTaxBox), annualTax);
+    EXPECT_EQ(screens::read(form3::kForm, form3::kBalanceBox),
+              screens::read(form7::kForm, form7::kBalanceLabel));
+    EXPECT_EQ(screens::read(form3::kForm, form3::kGrandPayBox),
+              screens::read(form7::kForm, form7::kPayInAllLabel));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// "年調しない" is made again as such from the corrected records, and a person without a decision
+// gets none: nothing is stored for them and nothing of a result is shown or printed.
+TEST_F(CorrectionAfterAdjustment, NotAdjustedIsMadeAgainAsSuchAndNoDecisionGetsNone) {
+    AdjustmentResultRecord notAdjusted = *stored(1);
+    notAdjusted.statusText = "年調しない";
+    AdjustmentResultFile::save(kPrintYear, 101, notAdjusted);
+    const std::string noRecord = *yearFilePath(kPrintYear, 201, YearFileKind::AdjustmentResult);
+    deleteFile(noRecord);
+
+    const RecordedPrinting printing;
+    choosePerson(kStale);
+    click(form1::kPrintButton);
+    EXPECT_EQ(stored(1)->statusText, "年調しない");
+    EXPECT_EQ(stored(1)->line(5), 118'950);    // the tax withheld after the correction
+    EXPECT_EQ(stored(1)->line(25), 118'950);   // is the annual tax
+    EXPECT_EQ(stored(1)->line(6), 3'005'600);  // the income 年末調整実行 computed
+    EXPECT_EQ(screens::read(form7::kForm, form7::kAnnualTaxLabel), "118,950");
+    EXPECT_EQ(screens::read(form7::kForm, form7::kPayInAllLabel), "4,435,000");
+    EXPECT_EQ(screens::read(form7::kForm, form7::kDeductionsInAllLabel), "");
+    EXPECT_EQ(screens::read(form7::kForm, form7::kBalanceLabel), "");
+
+    choosePerson(kFresh);
+    click(form1::kPrintButton);
+    test::click(form7::kForm, form7::kLedgerPrintButton);
+    EXPECT_FALSE(exists(noRecord));
+    for (const char* label : {form7::kPayInAllLabel, form7::kAnnualTaxLabel, form7::kBalanceLabel})
+        EXPECT_EQ(screens::read(form7::kForm, label), "") << label;
+    ASSERT_EQ(printing.documents().size(), 1u);
+    const RecordingPage& page = *printing.documents()[0].page;
+    EXPECT_EQ(amountOf(taxColumnAt(page, 71)), 88'950);  // ③ from the ledger alone
+    for (double top : {75.0, 80.0, 154.0, 160.0})
+        EXPECT_TRUE(taxColumnAt(page, top).empty()) << top << "\n" << page.log();
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// The stale record cannot be written anew: each place that would show or print it says so,
+// naming the person, and shows or prints nothing of it; the stored record stays as it was.
+TEST_F(CorrectionAfterAdjustment, AResultThatCannotBeWrittenAnewIsToldAndNothingFalseIsShown) {
+    const std::string path = *yearFilePath(kPrintYear, 101, YearFileKind::AdjustmentResult);
+    const std::string before = readBytes(path);
+    const QString why = "個人コード 1 山田　太郎 の年末調整を、いまの記録からやり直せません。";
+    const auto toldOnce = [&](const QString& consequence) {
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString prompt = dialogs->messages[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(why)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains("保存できませんでした")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(consequence)) << prompt.toStdString();
+        dialogs->messages.clear();
+    };
+    choosePerson(kStale);
+    const RecordedPrinting printing;
+    FailingWrites failing;
+    failing.arm();
+
+    click(form1::kPrintButton);
+    toldOnce("年末調整の結果は表示していません。");
+    for (const char* label : {form7::kPayInAllLabel, form7::kEmploymentIncomeLabel,
+                              form7::kAnnualTaxLabel, form7::kBalanceLabel})
+        EXPECT_EQ(screens::read(form7::kForm, label), "") << label;
+
+    test::click(form7::kForm, form7::kStatementPrintButton);
+    toldOnce("印刷していません。");
+    test::click(form7::kForm, form7::kLedgerPrintButton);
+    toldOnce("印刷していません。");
+
+    test::click(form7::kForm, form7::kBatchButton);
+    screens::write(form17::kForm, form17::kFirstCodeBox, "1");
+    screens::write(form17::kForm, form17::kLastCodeRangeBox, "1");
+    test::click(form17::kForm, form17::kRangeLedgersButton);
+    toldOnce("印刷していません。");
+    EXPECT_TRUE(printing.documents().empty());
+
+    click(form1::kSummaryButton);
+    toldOnce("合計額に含めていません。");
+    EXPECT_EQ(screens::read(form13::kForm, "Text41"), "");
+
+    failing.disarm();
+    EXPECT_EQ(readBytes(path), before);
+}
+
+// A correction that takes the pay beyond what the adjustment takes: the stored "年末調整実行"
+// becomes "年調しない", and the clerk is told once, by the sheet when it is on view on the person
+// (it shows the refusal as it does when opened), by the print screen otherwise.
+TEST_F(CorrectionAfterAdjustment, ARefusalMadeBeforePrintingIsToldOnce) {
+    choosePerson(kStale);
+    correctNovember("20000000");
+    for (const bool sheetOnView : {false, true}) {
+        SCOPED_TRACE(sheetOnView ? "sheet on view" : "sheet hidden");
+        AdjustmentResultRecord adjusted = *stored(1);
+        adjusted.statusText = "年末調整実行";
+        AdjustmentResultFile::save(kPrintYear, 101, adjusted);
+        if (sheetOnView)
+            screens::show(form3::kForm);
+        else
+            screens::hide(form3::kForm);
+        dialogs->messages.clear();
+
+        click(form1::kPrintButton);
+        EXPECT_EQ(stored(1)->statusText, "年調しない");
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const ShownMessage& told = dialogs->messages[0];
+        EXPECT_TRUE(told.prompt.contains("２０００万円を超える所得のために年末調整は出来ません。"))
+            << told.prompt.toStdString();
+        if (sheetOnView) {
+            EXPECT_EQ(told.title, "年末調整の判定");
+            EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox), "年調しない");
+        } else {
+            EXPECT_TRUE(told.prompt.startsWith("個人コード 1 山田　太郎："))
+                << told.prompt.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nencho::test

@@ -160,6 +160,17 @@ void choosePersonCondition(PersonCondition condition, PersonConditionAmounts& am
     amounts.specialWidow = choice.specialWidow;
 }
 
+void takeOffPersonCondition(PersonCondition condition, PersonConditionAmounts& amounts) {
+    const PersonChoice& choice = kPersonChoices.at(static_cast<std::size_t>(condition));
+    const auto takeOff = [](std::int32_t brought, std::int32_t& amount) {
+        if (brought != 0 && amount == brought) amount = 0;
+    };
+    takeOff(choice.elderly, amounts.elderly);
+    takeOff(choice.disabledWidowOrStudent, amounts.disabledWidowOrStudent);
+    takeOff(choice.speciallyDisabled, amounts.speciallyDisabled);
+    takeOff(choice.specialWidow, amounts.specialWidow);
+}
+
 SpouseConditionAmounts spouseConditionAmounts(SpouseCondition condition) {
     return kSpouseChoices.at(static_cast<std::size_t>(condition));
 }

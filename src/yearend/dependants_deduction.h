@@ -57,6 +57,8 @@ struct SpouseConditionAmounts {
 
 // Choosing the person's condition sets R1, R2, R3 and R5; R4 keeps its value.
 void choosePersonCondition(PersonCondition condition, PersonConditionAmounts& amounts);
+// The amounts a condition brings, taken off again where they are still its own.
+void takeOffPersonCondition(PersonCondition condition, PersonConditionAmounts& amounts);
 
 SpouseConditionAmounts spouseConditionAmounts(SpouseCondition condition);
 

@@ -155,13 +155,17 @@ DependantsRecord clearedSheetRecord() {
 }
 
 TakenUpDependants takenUpDependants(const DependantsRecord& stored, const PersonEntry& person,
-                                    std::optional<std::int32_t> dependantsInAll) {
+                                    std::optional<std::int32_t> dependantsInAll,
+                                    const PersonEntry* former) {
     TakenUpDependants taken;
     const auto shown = loadedOwnCondition(person);
     taken.restored = restoredConditions(stored, shown ? shown->marks : std::array<bool, 2>{});
     if (const auto own = displayedOwnCondition(person)) taken.ownChoice = own->choice;
     DependantsInput input;
     input.person = taken.restored.person;
+    const auto formerOwn = former ? displayedOwnCondition(*former) : std::nullopt;
+    if (formerOwn && formerOwn->choice && !taken.ownChoice)
+        takeOffPersonCondition(*formerOwn->choice, input.person);
     if (taken.ownChoice) choosePersonCondition(*taken.ownChoice, input.person);
     input.spouse = taken.restored.spouse;
     input.matrix = taken.restored.matrix;

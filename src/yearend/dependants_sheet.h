@@ -64,8 +64,12 @@ struct TakenUpDependants {
     DependantsDeduction result;
     DependantsRecord record;  // what the computation stores
 };
+// A person record rewritten over `former` takes off the amounts of an own condition the former
+// record held and the new one no longer does, so a status removed on the person screen stops
+// counting as a status set there starts to.
 TakenUpDependants takenUpDependants(const DependantsRecord& stored, const PersonEntry& person,
-                                    std::optional<std::int32_t> dependantsInAll = std::nullopt);
+                                    std::optional<std::int32_t> dependantsInAll = std::nullopt,
+                                    const PersonEntry* former = nullptr);
 
 // The person's own condition as the sheet shows it: the word in the 本人の条件 box and the
 // person's marks of grid rows 1 and 2.

@@ -53,7 +53,8 @@ enum class Write { Always, WhenChanged };
 // A person without a record gets the cleared sheet's computed when asked, or none.
 void feedDependants(const std::string& year, std::int32_t key,
                     std::optional<std::int32_t> dependantsInAll, bool computeWhenMissing,
-                    Write write, std::vector<std::string>& left) {
+                    Write write, std::vector<std::string>& left,
+                    const PersonEntry* former = nullptr) {
     std::optional<DependantsRecord> stored;
     try {
         stored = DependantsFile::load(year, key);
@@ -64,7 +65,9 @@ void feedDependants(const std::string& year, std::int32_t key,
     if (!stored && !computeWhenMissing) return;
     DependantsRecord record;
     try {
-        record = recomputedDependantsRecord(stored, personOf(key), dependantsInAll);
+        record = takenUpDependants(stored.value_or(clearedSheetRecord()), personOf(key),
+                                   dependantsInAll, former)
+                     .record;
     } catch (const Failure& error) {
         left.push_back(kDependantsNotComputed + error.what());
         return;
@@ -100,9 +103,10 @@ std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int
 }
 
 std::vector<std::string> refreshDependantsRecord(const std::string& taxYearCode,
-                                                 std::int32_t personKey) {
+                                                 std::int32_t personKey,
+                                                 const PersonEntry& former) {
     std::vector<std::string> left;
-    feedDependants(taxYearCode, personKey, std::nullopt, false, Write::WhenChanged, left);
+    feedDependants(taxYearCode, personKey, std::nullopt, false, Write::WhenChanged, left, &former);
     return left;
 }
 

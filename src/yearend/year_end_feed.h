@@ -37,9 +37,10 @@ std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int
                                         std::int32_t decemberDependants);
 
 // What a registration of the person brings: the person's dependants record of the year, when
-// there is one, computed again with the statuses of the person record and its own number of
-// dependants, and written when that changes it. Returns and throws as feedLedgerSave.
+// there is one, computed again with the statuses of the person record, written over `former`,
+// and its own number of dependants, and written when that changes it. Returns and throws as
+// feedLedgerSave.
 std::vector<std::string> refreshDependantsRecord(const std::string& taxYearCode,
-                                                 std::int32_t personKey);
+                                                 std::int32_t personKey, const PersonEntry& former);
 
 }  // namespace nencho

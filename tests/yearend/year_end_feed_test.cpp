@@ -228,11 +228,11 @@ TEST_F(YearEndFeedFiles, ARecordThatCannotBeWrittenIsAFailureNamingIt) {
 // written again.
 TEST_F(YearEndFeedFiles, ARegistrationRefreshesOnlyARecordThePersonHas) {
     test::writePerson(1, 2, "山田　太郎", {{11, test::quoted("障害者")}});
-    EXPECT_TRUE(refreshDependantsRecord("H17", kKey).empty());
+    EXPECT_TRUE(refreshDependantsRecord("H17", kKey, PersonEntry{}).empty());
     EXPECT_FALSE(fileExists(path(YearFileKind::Dependants)));
 
     DependantsFile::save("H17", kKey, storedDependants(2));
-    EXPECT_TRUE(refreshDependantsRecord("H17", kKey).empty());
+    EXPECT_TRUE(refreshDependantsRecord("H17", kKey, PersonEntry{}).empty());
     const auto record = DependantsFile::load("H17", kKey);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->personDisabledWidowOrStudent, 270'000);
@@ -242,7 +242,7 @@ TEST_F(YearEndFeedFiles, ARegistrationRefreshesOnlyARecordThePersonHas) {
     // Unchanged, it is not written again: no step reaches the disk.
     int steps = 0;
     setFileStepHook([&](FileStep, const std::filesystem::path&) { ++steps; });
-    EXPECT_TRUE(refreshDependantsRecord("H17", kKey).empty());
+    EXPECT_TRUE(refreshDependantsRecord("H17", kKey, PersonEntry{}).empty());
     setFileStepHook({});
     EXPECT_EQ(steps, 0);
 }

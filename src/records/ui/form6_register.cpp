@@ -44,6 +44,15 @@ std::optional<std::int32_t> keyWithYearFiles(std::int32_t company, std::int32_t 
     return key;
 }
 
+// The person record a rewrite replaces; one that cannot be read held no status that counted.
+PersonEntry formerPerson(std::int32_t personKey) {
+    try {
+        return PersonFile::load(personKey);
+    } catch (const RecordError&) {
+        return PersonEntry{};
+    }
+}
+
 }  // namespace
 
 // A typed number that is no number is refused under the registration's title, before anything
@@ -186,9 +195,12 @@ bool Form6::overwritePerson() {
     bool stands = false;
     runReported(kRegistrationTitle, [&] {
         const PieceEnd end = runPieceOfWork(records, kNotRegistered, [&] {
+            // A status the record held and the clerk took off stops counting too.
+            const PersonEntry former = formerPerson(entry_.personKey);
             PersonFile::overwrite(entry_);
             if (dependants)
-                for (const std::string& left : refreshDependantsRecord(year, entry_.personKey))
+                for (const std::string& left :
+                     refreshDependantsRecord(year, entry_.personKey, former))
                     reportFailure(qs(left));
             return true;
         });

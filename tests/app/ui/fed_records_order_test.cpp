@@ -300,6 +300,48 @@ TEST_F(FedRecordsOrder, AStatusSetAfterDecemberCountsAtOnceInTheYearEnd) {
     EXPECT_EQ(year.annualTax, "16,800");
 }
 
+// A status registered by mistake and taken off again on the person screen counts nothing, as if
+// it had never been set, whenever the mistake and its correction came.
+TEST_F(FedRecordsOrder, AStatusTakenOffAgainOnThePersonScreenStopsCounting) {
+    const char* disabled = form6::kOwnConditionOptions[1].control;  // 障害者
+    const auto months = [this] {
+        enterMonth(1, 1'300'000);
+        enterMonth(12, 1'300'000);
+    };
+    const YearOutcome year = expectAlike({
+        {"never set",
+         [&] {
+             addPerson(kPerson, "甲");
+             takeUp(kPerson);
+             registerAgain(kPerson, "甲", form6::kNoOwnConditionOption);
+             months();
+             adjust();
+         }},
+        {"set before the months, taken off after December",
+         [&] {
+             addPerson(kPerson, "甲");
+             takeUp(kPerson);
+             registerAgain(kPerson, "甲", disabled);
+             months();
+             registerAgain(kPerson, "甲", form6::kNoOwnConditionOption);
+             adjust();
+         }},
+        {"set and taken off after December",
+         [&] {
+             addPerson(kPerson, "甲");
+             takeUp(kPerson);
+             months();
+             registerAgain(kPerson, "甲", disabled);
+             adjust();
+             registerAgain(kPerson, "甲", form6::kNoOwnConditionOption);
+             adjust();
+         }},
+    });
+    EXPECT_EQ(year.records[2].at(1), "0");         // R2
+    EXPECT_EQ(year.records[2].at(16), "1140000");  // R17
+    EXPECT_EQ(year.annualTax, "38,400");
+}
+
 // After a start, a ledger save gives the same insurance and dependants records whether the two
 // sheets were opened in the run or not, looked at or typed over and left uncomputed.
 TEST_F(FedRecordsOrder, ASaveFeedsTheSameRecordsWhetherTheSheetsWereOpenedOrNot) {

@@ -37,6 +37,13 @@ QString gridBoxCaption(int number) {
     return "源泉徴収簿の欄";
 }
 
+// The month or bonus row whose pay box this is; 0 for any other box.
+int payBoxRow(int number) {
+    for (int row = kFirstMonthRow; row <= kLastBonusRow; ++row)
+        if (row != kMonthTotalRow && ledgerRowBoxes(row).pay == number) return row;
+    return 0;
+}
+
 }  // namespace
 
 Form2::Form2() : WorkScreen(kForm, kYearBox) {
@@ -75,6 +82,8 @@ QString Form2::box(int number) const {
 }
 
 void Form2::setBox(int number, const QString& text) {
+    if (const int row = payBoxRow(number); row != 0)
+        shownPays_[static_cast<std::size_t>(row)] = text;
     if (staging_ && number >= 0) {
         const auto index = static_cast<std::size_t>(number);
         if (index >= staged_.size()) staged_.resize(index + 1);

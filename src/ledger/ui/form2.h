@@ -69,6 +69,11 @@ class Form2 : public WorkScreen {
     // clerk set since the grid last showed the record keeps its text.
     void showRecord(const LedgerRecord& record);
     void showRow(int row, const LedgerSheet& sheet);
+    // A pay the clerk typed into a row since the grid last showed it, not yet handed on to a
+    // calculation: it stays on screen until the clerk computes or leaves it, as a typed date
+    // does, and never reaches the record.
+    bool isPayTyped(int row) const;
+    void takePayAsShown(int row);
     void showStored();
     void showStoredAndTotals();
     void endSave(PieceEnd end);
@@ -143,6 +148,8 @@ class Form2 : public WorkScreen {
     // The dates as the grid last showed them from the record (empty once cleared), and those the
     // clerk's work set since, whatever their text.
     PayDateTexts shownDates_;
+    // The pay boxes of the month and bonus rows as the grid last wrote them, by row.
+    std::array<QString, kLedgerRows + 1> shownPays_;
     std::array<bool, kPayDateTextCount> datesSet_{};
     // The year-end sheet was fed totals the record may not hold.
     bool fedAhead_ = false;

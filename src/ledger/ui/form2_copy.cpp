@@ -56,6 +56,8 @@ void Form2::copyForward(int month) {
         return;
     }
     draft.sheet = *copied;
+    // The month copied and the months it fills show the copy, whatever was typed there.
+    for (int k = month; k <= kLastMonthRow; ++k) takePayAsShown(k);
     if (!totalMonths(std::move(draft))) return;
     press(kSaveButton);
 }

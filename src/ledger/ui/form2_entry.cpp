@@ -56,6 +56,7 @@ bool Form2::takeCodes() {
 void Form2::handOffMonth(int month) {
     if (!takeCodes()) return;
     const std::int32_t pay = readBox(ledgerRowBoxes(month).pay);
+    takePayAsShown(month);  // handed on: left, the row shows as stored again
     leaveHandedRow(handedMonth_, month);
     handedMonth_ = HandedRow{*owner_, month};
     screens::press(form8::kForm, form8::kClearButton);
@@ -80,6 +81,7 @@ void Form2::handOffBonus(int bonus) {
     if (!takeCodes()) return;
     const int row = bonusRow(bonus);
     const std::int32_t pay = readBox(ledgerRowBoxes(row).pay);
+    takePayAsShown(row);
     leaveHandedRow(handedBonus_, row);
     handedBonus_ = HandedRow{*owner_, row};
     const LedgerRecord stored = storedRecord();

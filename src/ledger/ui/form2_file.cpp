@@ -130,7 +130,8 @@ void Form2::showRecord(const LedgerRecord& record) {
     }
 }
 
-// A box that shows its value as the load, a calculation or a copy writes it is left as it is.
+// A box that shows its value as the load, a calculation or a copy writes it is left as it is, and
+// so is a pay the clerk typed and has not handed on yet.
 void Form2::showRow(int row, const LedgerSheet& shown) {
     const LedgerRowBoxes boxes = ledgerRowBoxes(row);
     auto show = [&](int number, LedgerColumn column) {
@@ -140,7 +141,13 @@ void Form2::showRow(int row, const LedgerSheet& shown) {
             return;
         showAmount(number, value);
     };
-    show(boxes.pay, LedgerColumn::Pay);
+    if (isPayTyped(row))
+        ;  // the clerk's, until computed or left
+    else if (box(boxes.pay) ==
+             QString::fromStdString(formatAmount(shown.cell(row, LedgerColumn::Pay))))
+        takePayAsShown(row);
+    else
+        show(boxes.pay, LedgerColumn::Pay);
     show(boxes.insurance, LedgerColumn::SocialInsurance);
     show(boxes.afterInsurance, LedgerColumn::AfterInsurance);
     if (boxes.date) show(boxes.dependants, LedgerColumn::Dependants);  // no total of these
@@ -172,6 +179,18 @@ void Form2::endSave(PieceEnd end) {
         showStored();
     else
         showStoredAndTotals();
+}
+
+bool Form2::isPayTyped(int row) const {
+    if (row == kMonthTotalRow || row < kFirstMonthRow || row > kLastBonusRow) return false;
+    return box(ledgerRowBoxes(row).pay) != shownPays_[static_cast<std::size_t>(row)];
+}
+
+// The pay box as it stands counts as shown: what the clerk typed there is no longer kept from
+// the record.
+void Form2::takePayAsShown(int row) {
+    if (row == kMonthTotalRow || row < kFirstMonthRow || row > kLastBonusRow) return;
+    shownPays_[static_cast<std::size_t>(row)] = box(ledgerRowBoxes(row).pay);
 }
 
 bool Form2::isDateSet(int index) const {

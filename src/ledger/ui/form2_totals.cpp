@@ -106,6 +106,7 @@ void Form2::takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed) 
     if (!handed || handed->owner != *owner_) return;
     const int row = handed->row;
     handed.reset();
+    takePayAsShown(row);  // written back by the calculation, not typed
     for (int column = 1; column <= kLedgerColumns; ++column) {
         const auto c = static_cast<LedgerColumn>(column);
         draft.setCell(row, c, readBox(ledgerBox(row, c)));

@@ -251,6 +251,39 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
     EXPECT_EQ(line(outcomes[1], 17), 0);
 }
 
+// Pays typed ahead into several months, then computed one by one: each month stores the pay typed
+// into it, and a typed pay not yet computed stays in its box through the saves before it, without
+// reaching the record.
+TEST_F(LedgerRecordPairs, PaysTypedAheadAreComputedAsTyped) {
+    const QString pays[] = {"250000", "260000", "270000"};
+    const auto outcomes = run(
+        2,
+        [&] {
+            takeUp(2);
+            for (int month = 1; month <= 3; ++month) enterMonth(month, pays[month - 1]);
+            adjust();
+        },
+        [&] {
+            takeUp(2);
+            showLedger();
+            for (int month = 1; month <= 3; ++month)
+                typeInLedger(ledgerRowBoxes(month).pay, pays[month - 1]);
+            for (int month = 1; month <= 3; ++month) {
+                test::click(form2::kForm, form2::monthComputeButton(month));
+                test::click(form8::kForm, form8::kWithoutNursingCareButton);
+                if (month == 1) {
+                    EXPECT_EQ(ledgerBox(ledgerRowBoxes(1).pay), "250,000");
+                    EXPECT_EQ(ledgerBox(ledgerRowBoxes(2).pay), "260000");
+                    EXPECT_EQ(ledgerBox(ledgerRowBoxes(3).pay), "270000");
+                    EXPECT_EQ(ledgerBox(ledgerRowBoxes(kMonthTotalRow).pay), "250,000");
+                }
+            }
+            adjust();
+        });
+    expectAlike(outcomes);
+    EXPECT_EQ(line(outcomes[1], 13), 780000);
+}
+
 // Person 2's February computed and cleared with its row's button, then 年末調整実行 at once: the
 // year counts nothing of February, as when it was never entered.
 TEST_F(LedgerRecordPairs, ARowClearedLeavesTheRecordAndTheYearEndAtOnce) {

@@ -115,7 +115,8 @@ TEST_F(LedgerLoadSave, FedScreensHoldingAnotherPersonOrYearAreLeftAlone) {
 }
 
 // The month totals take the month handed to the monthly screen as it wrote it back, and the rest
-// from the stored ledger: nothing typed into other boxes of the grid, which then shows the record.
+// from the stored ledger: nothing typed into other boxes of the grid, which then shows the record,
+// but for a pay typed and not yet computed, which stays the clerk's to compute.
 TEST_F(LedgerLoadSave, MonthTotalsTakeTheHandedMonthAndTheRestFromTheRecord) {
     openKnownLedger();
     type(31, "");        // March's social insurance emptied
@@ -140,7 +141,7 @@ TEST_F(LedgerLoadSave, MonthTotalsTakeTheHandedMonthAndTheRestFromTheRecord) {
     EXPECT_EQ(box(126), amount(tax));
     EXPECT_EQ(box(123), "");
     for (const auto& [number, text] : std::vector<std::pair<int, QString>>{
-             {31, "30,003"}, {115, "5,120"}, {12, "250,000"}, {39, "300,000"}, {42, "1"}})
+             {31, "30,003"}, {115, "5,120"}, {12, "999"}, {39, "300,000"}, {42, "1"}})
         EXPECT_EQ(box(number), text) << number;
     EXPECT_EQ(readAmountOrZero(box(114).toStdString()), 0);
     EXPECT_EQ(screens::read("Form3", "Text2"), amount(pay));
@@ -187,7 +188,7 @@ TEST_F(LedgerLoadSave, BonusTotalsTakeTheHandedBonusAndDoNotSave) {
     EXPECT_EQ(screens::read("Form3", "Text29"), "423,228");
     EXPECT_EQ(box(166), "423,228");
     EXPECT_EQ(box(130), "60,000");
-    EXPECT_EQ(box(147), "");
+    EXPECT_EQ(box(147), "70,000");  // typed, not computed: on screen only
     const auto lines = readLines(ledgerPath(1, 2));
     EXPECT_EQ(lines[15 - 1], "450000");
     EXPECT_EQ(lines[16 - 1], "0");

@@ -1,5 +1,7 @@
 #include "platform/record_error.h"
 
+#include "common/keys.h"
+
 namespace nencho {
 
 std::string describe(FileErrorKind kind, const std::string& systemPath) {
@@ -53,6 +55,14 @@ RecordError RecordError::naming(const std::string& systemPath) const {
     std::string text = describe(kind_, systemPath);
     if (!detail_.empty()) text += "\n" + detail_;
     return RecordError(kind_, text, detail_);
+}
+
+std::int32_t requireCode(std::string_view typed, std::string_view box) {
+    const CodeBoxReading reading = readCodeBox(typed, box);
+    if (reading.code) return *reading.code;
+    throw RecordError(reading.kind == TypedNumber::Kind::OutOfRange ? FileErrorKind::Overflow
+                                                                    : FileErrorKind::TypeMismatch,
+                      reading.refusal);
 }
 
 }  // namespace nencho

@@ -1,7 +1,9 @@
 #pragma once
 // Failures of file and folder operations and of reading a field back. Handlers catch them
 // and decide what the user sees; nothing here shows anything.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/failure.h"
@@ -46,5 +48,9 @@ std::string describe(FileErrorKind kind, const std::string& systemPath = {});
 
 [[noreturn]] void fail(FileErrorKind kind, const std::string& systemPath = {},
                        const std::string& detail = {});
+
+// A code box read as typed (readCodeBox): the code, or a RecordError telling the clerk of the box,
+// TypeMismatch for what is no code and Overflow for a number beyond 32 bits.
+std::int32_t requireCode(std::string_view typed, std::string_view box);
 
 }  // namespace nencho

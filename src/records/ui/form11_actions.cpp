@@ -6,6 +6,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
+#include "platform/ui/text_refusal.h"
 #include "records/ui/form11.h"
 #include "records/ui/form11_controls.h"
 
@@ -33,6 +34,23 @@ const TextBox kTextBoxes[] = {
     {form11::kBusinessTypeBox, &LegacyCompanyLayout::businessType},
     {form11::kTaxOfficeBox, &LegacyCompanyLayout::taxOffice},
     {form11::kPhoneBox, &LegacyCompanyLayout::phone},
+};
+
+// The nine texts registration stores, by the labels the clerk knows their boxes by.
+struct NamedBox {
+    const char* box;
+    const char* caption;
+};
+const NamedBox kStoredTextBoxes[] = {
+    {form11::kReadingBox, "フリガナ"},
+    {form11::kNameBox, "法人名"},
+    {form11::kTaxPlaceBox, "納税地"},
+    {form11::kRepresentativeReadingBox, "代表者フリガナ"},
+    {form11::kRepresentativeNameBox, "代表者氏名"},
+    {form11::kRepresentativeAddressBox, "代表者住所"},
+    {form11::kBusinessTypeBox, "事業種目"},
+    {form11::kTaxOfficeBox, "税務署名"},
+    {form11::kPhoneBox, "電話番号"},
 };
 
 struct DateBoxes {
@@ -195,6 +213,14 @@ void Form11::registerCompany() {
         showFailure(
             reading.code ? "会社コードは 1 から 999 までの数を入力してください。" : reading.refusal,
             kRegistrationTitle);
+        return;
+    }
+    // Every text is checked before anything is set, made or written.
+    std::vector<BoxText> texts;
+    for (const NamedBox& named : kStoredTextBoxes)
+        texts.push_back({named.caption, textOf(named.box).toStdString()});
+    if (const auto refusal = textRefusal(texts, "会社は登録していません。")) {
+        showMessage(*refusal, kRegistrationTitle, MessageIcon::Exclamation);
         return;
     }
     press(form11::kIndividualButton);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/record_file.h"
 #include "platform/ui/work_screen.h"
 #include "yearend/insurance_file.h"
 
@@ -43,6 +44,8 @@ class Form4 : public WorkScreen {
     std::int32_t amountOf(int box, const QString& caption) const;
     void showAmount(int box, std::int32_t value);
     InsuranceRecord recordFromBoxes() const;
+    // The 44 policy texts the record stores, each with its box as the clerk knows it.
+    std::vector<BoxText> storedTexts() const;
     void showRecord(const InsuranceRecord& record);
 
     std::vector<QLineEdit*> boxes_;  // by box number

@@ -21,6 +21,7 @@ enum class FileErrorKind {
     WriteFailed,        // the system refused a write, rename, copy or delete
     FolderNotSynced,    // a folder's changes (files renamed, made or deleted) not made durable
     ReadFailed,         // a file that is there could not be read
+    NotPutBackYet,      // a record of work cut short, read before the run could put it back
 };
 
 class RecordError : public Failure {
@@ -31,7 +32,8 @@ class RecordError : public Failure {
     FileErrorKind kind() const { return kind_; }
     // The same failure described with another path: a working file of the program's own (a
     // mark, a prepared copy, a plan) is named to the user by the record or folder it serves. A
-    // folder that could not be synced stays named: it is the user's folder, not a working file.
+    // folder that could not be synced stays named: it is the user's folder, not a working file;
+    // so does a record not put back yet, told by its person.
     RecordError naming(const std::string& systemPath) const;
     // The file, or a folder on its way, is not there: for a record, an empty one.
     bool isMissingFile() const {

@@ -49,7 +49,8 @@ inline constexpr int kFirstHalfLastRow = 6;
 // Reads the ledger and the stored year-end result of each person 1 to 99 of the company in the
 // year's folder, each through its one reader. A person without a record adds nothing to its
 // sums; a record that cannot be read is listed in `unreadable` and adds nothing either.
-// Throws a Failure naming the sum when a sum leaves the signed 32-bit range.
+// Throws a Failure naming the sum when a sum leaves the signed 32-bit range, and the RecordError
+// (NotPutBackYet) of a record of work cut short that cannot be put back yet.
 SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode);
 
 // The message that names the records a summary left out.

@@ -14,6 +14,7 @@
 #include "common/paths.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/recovery.h"
 #include "platform/run_lock.h"
@@ -58,22 +59,8 @@ void setUpTranslations(QApplication& app) {
 
 }  // namespace
 
-namespace {
-
-// The name the person's record gives; none when it cannot be read (or not yet: a person whose
-// records are still held is not read), and the codes alone tell the person.
-std::string nameInRecord(std::int32_t personKey) {
-    try {
-        return PersonFile::load(personKey, PersonFile::Fields::Name).name;
-    } catch (const Failure&) {
-        return {};
-    }
-}
-
-}  // namespace
-
 void recoverAtStart(std::filesystem::file_time_type runStart) {
-    const RecoveryReport report = recoverUnfinishedWork(runStart, nameInRecord);
+    const RecoveryReport report = recoverUnfinishedWork(runStart, PersonFile::nameOrEmpty);
     if (report.empty()) return;
     showMessage(QString::fromStdString(recoveryMessage(report)), "前回の作業の片付け",
                 report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
@@ -102,6 +89,8 @@ bool startProgram(QApplication& app) {
     registerFormPageImages();
     setVolumeRoots(standardVolumeRoots(currentUserName()));
     registerScreens();
+    // A record the run cannot put back yet is told by its person, wherever it is read.
+    PieceOfWork::setPersonNames(PersonFile::nameOrEmpty);
     recoverAtStart(runStart);
     app.setQuitOnLastWindowClosed(false);
     // A failure of the main window's start-up sequence is shown; the window opens all the same,

@@ -50,6 +50,8 @@ void setUpFonts(QApplication& app) {
 
 namespace {
 
+const char* const kRecoveryTitle = "前回の作業の片付け";
+
 void setUpTranslations(QApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese), "qtbase", "_",
@@ -60,10 +62,14 @@ void setUpTranslations(QApplication& app) {
 }  // namespace
 
 void recoverAtStart(std::filesystem::file_time_type runStart) {
-    const RecoveryReport report = recoverUnfinishedWork(runStart, PersonFile::nameOrEmpty);
-    if (report.empty()) return;
-    showMessage(QString::fromStdString(recoveryMessage(report)), "前回の作業の片付け",
-                report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
+    // Whatever goes wrong on the way is told under the clean-up's title and ends it there; the
+    // start goes on to open its window.
+    runGuarded(kRecoveryTitle, [runStart] {
+        const RecoveryReport report = recoverUnfinishedWork(runStart, PersonFile::nameOrEmpty);
+        if (report.empty()) return;
+        showMessage(QString::fromStdString(recoveryMessage(report)), kRecoveryTitle,
+                    report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
+    });
 }
 
 bool startProgram(QApplication& app) {

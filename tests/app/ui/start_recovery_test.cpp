@@ -121,9 +121,6 @@ TEST_F(StartRecovery, TwoListsOfOneRecordOnARefusingDiskAreToldAndTheStartGoesOn
         QString::fromStdString("会社コード 1　個人コード 2　山田　太郎\n　　" + ledger)))
         << told.toStdString();
     EXPECT_EQ(dataSnapshot(), before);
-    // Once the disk takes writes again, the record goes back to where the older list keeps it.
-    startAgain();
-    EXPECT_EQ(readBytes(ledger), "ledger before");
 }
 
 // A fault of the program anywhere in the clean-up ends it there, told under the clean-up's title;

@@ -423,26 +423,33 @@ TEST_F(Form11Test, AfterARegistrationTheCodeTypedGoesIntoTheCodeBox) {
     EXPECT_FALSE(exists(companyFilePath(6)));
 }
 
-// The screen opens in the code box; Enter walks the four boxes and ends on 登録実行, where the
-// space bar registers, as on any button.
-TEST_F(Form11Test, EnterMovesFromCodeToNameToTaxPlaceToPhoneThenToTheRegistration) {
-    open();
-    QApplication::processEvents();
-    const char* order[] = {"Text1", "Text3", "Text5", "Text12", "Command4"};
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
-    QTest::keyClicks(QApplication::focusWidget(), "5");
-    for (int i = 1; i < 5; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(focused, &enter);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]);
+// The screen opens in the code box; Enter walks the four boxes and ends on 登録実行, where Enter
+// registers, as the space bar does, as on any button: a company registered by keyboard only.
+TEST_F(Form11Test, EnterMovesFromCodeToNameToTaxPlaceToPhoneThenRegisters) {
+    for (const auto& [key, code] : {std::pair{Qt::Key_Return, 5}, std::pair{Qt::Key_Space, 6}}) {
+        SCOPED_TRACE(code);
+        dialogs->tabs = 0;
+        open();
+        QApplication::processEvents();
+        const char* order[] = {"Text1", "Text3", "Text5", "Text12", "Command4"};
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(code));
+        for (int i = 1; i < 5; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(focused, &enter);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]);
+            if (i < 4) QTest::keyClicks(QApplication::focusWidget(), "x");
+        }
+        EXPECT_EQ(dialogs->tabs, 4);
+        EXPECT_FALSE(exists(companyFilePath(code)));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(exists(companyFilePath(code)));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
     }
-    EXPECT_EQ(dialogs->tabs, 4);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(exists(companyFilePath(5)));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 }  // namespace

@@ -204,6 +204,25 @@ TEST_F(Form9Test, EnterLeadsThroughTheManualBoxesToTheEntryButton) {
     EXPECT_EQ(rowOf(3)[0], "500,000");
 }
 
+// 計算実行 reached by the clerk's keys: Enter computes the bonus and writes it back, as the space
+// bar does.
+TEST_F(Form9Test, EnterOnTheFocusedCalculateButtonComputesTheBonus) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        Screen& form = handIn(1, "500,000");
+        form.setTextOf("Text1", "300000");
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        form.control<QPushButton>("Command1")->setFocus(Qt::TabFocusReason);
+        clearEvents();
+        QTest::keyClick(form.controlWidget("Command1"), key);
+        EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(rowOf(1)[0], "500,000");
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 // Only a key that types a character (Enter included) runs the entry from its button; moving on
 // with Tab or Shift+Tab, a lone modifier or an arrow must not write the bonus row.
 TEST_F(Form9Test, OnlyACharacterKeyOnTheEntryButtonRunsTheManualEntry) {

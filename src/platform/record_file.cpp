@@ -55,7 +55,7 @@ bool isIn(char32_t point, std::span<const PointRange> ranges) {
 // a mark on the character before it, in words with its code point ("見えない文字（U+200B）").
 std::string shownCharacter(std::string_view utf8) {
     const char32_t point = codePointOf(utf8);
-    char code[16];
+    char code[32];
     std::snprintf(code, sizeof code, "（U+%04X）", static_cast<unsigned>(point));
     if (point == 0x3099) return std::string("前の文字に付く濁点") + code;
     if (point == 0x309A) return std::string("前の文字に付く半濁点") + code;

@@ -36,25 +36,14 @@ std::int32_t requirePersonKey(std::int64_t companyCode, std::int64_t personCode)
     throw RecordError(FileErrorKind::FileNotFound, description);
 }
 
-// Read as typed: "7.5" or "1,2" is no code, never company 8 or 12.
-std::int32_t readCodeBox(std::string_view text, std::string_view box) {
-    const TypedNumber reading = readTypedNumber(text, kSigned32Range);
-    if (reading.kind != TypedNumber::Kind::Number)
-        throw RecordError(reading.kind == TypedNumber::Kind::OutOfRange
-                              ? FileErrorKind::Overflow
-                              : FileErrorKind::TypeMismatch,
-                          codeBoxRefusal(box, text));
-    return reading.value;
-}
-
 }  // namespace
 
 std::int32_t readCompanyCodeBox(std::string_view text) {
-    return readCodeBox(text, kCompanyCodeName);
+    return requireCode(text, kCompanyCodeName);
 }
 
 std::int16_t readPersonCodeBox(std::string_view text) {
-    return toPersonCode(readCodeBox(text, "個人コード"));
+    return toPersonCode(requireCode(text, kPersonCodeName));
 }
 
 std::int16_t steppedPersonCode(std::int16_t code, int step) {

@@ -121,23 +121,21 @@ std::optional<std::int32_t> probeLastPersonCode(std::int32_t companyCode) {
 }
 
 RangeReading readPersonRange(std::string_view firstCode, std::string_view lastCode) {
-    const auto first = parseAmount(firstCode);
-    const auto last = parseAmount(lastCode);
-    if (!first || !last) {
-        const bool empty = firstCode.find_first_not_of(' ') == std::string_view::npos ||
-                           lastCode.find_first_not_of(' ') == std::string_view::npos;
-        if (empty)
-            return {{},
-                    "印刷する個人コードを「人目から」と「人目までの印刷」の両方に入れてください。"};
+    const CodeBoxReading firstBox = readCodeBox(firstCode, kFirstRangeCodeName);
+    const CodeBoxReading lastBox = readCodeBox(lastCode, kLastRangeCodeName);
+    if (firstBox.kind == TypedNumber::Kind::Empty || lastBox.kind == TypedNumber::Kind::Empty)
+        return {{}, "印刷する個人コードを「人目から」と「人目までの印刷」の両方に入れてください。"};
+    if (!firstBox.code) return {{}, firstBox.refusal};
+    if (!lastBox.code) return {{}, lastBox.refusal};
+    const std::int32_t first = *firstBox.code;
+    const std::int32_t last = *lastBox.code;
+    if (!isOwnPersonCode(first) || !isOwnPersonCode(last))
         return {{}, "個人コードは " + kCodeRange + "の整数で入れてください。"};
-    }
-    if (!isOwnPersonCode(*first) || !isOwnPersonCode(*last))
-        return {{}, "個人コードは " + kCodeRange + "の整数で入れてください。"};
-    if (*first > *last)
+    if (first > last)
         return {{},
-                "「人目から」の " + decimal(*first) + " が「人目まで」の " + decimal(*last) +
+                "「人目から」の " + decimal(first) + " が「人目まで」の " + decimal(last) +
                     " より大きいため、印刷する個人はいません。"};
-    return {PersonRange{*first, *last}, {}};
+    return {PersonRange{first, last}, {}};
 }
 
 RangeReading allPersonsRange(std::optional<std::int32_t> lastPersonCode) {

@@ -32,8 +32,12 @@ struct RangeReading {
     std::string refusal;
 };
 
-// The range boxes as typed: whole numbers (a fraction rounded half to even) from 1 to 99, the
-// first not above the last.
+// The range boxes as the clerk knows them: the first code, before "人目から", and the last.
+inline constexpr std::string_view kFirstRangeCodeName = "「人目から」の個人コード";
+inline constexpr std::string_view kLastRangeCodeName = "「人目まで」の個人コード";
+
+// The range boxes read as code boxes are (readCodeBox): whole numbers from 1 to 99, the first not
+// above the last; a fraction or letters are refused by their box.
 RangeReading readPersonRange(std::string_view firstCode, std::string_view lastCode);
 // Codes 1 to the last code the probe found.
 RangeReading allPersonsRange(std::optional<std::int32_t> lastPersonCode);

@@ -41,19 +41,30 @@ std::optional<std::int32_t> typedPersonKey(std::string_view companyText,
 }
 
 std::string codeBoxRefusal(std::string_view box, std::string_view typed) {
-    std::string text(box);
-    std::string_view rest = typed;
-    while (!rest.empty()) {  // blanks, half- and full-width, count as nothing typed
-        if (rest.starts_with(" ") || rest.starts_with("\t"))
-            rest.remove_prefix(1);
-        else if (rest.starts_with("\u3000"))
-            rest.remove_prefix(std::string_view("\u3000").size());
-        else
+    const std::string text(box);
+    switch (readTypedNumber(typed, kSigned32Range).kind) {
+        case TypedNumber::Kind::Empty:  // blanks, half- and full-width, count as nothing typed
+            return text + "を入力してください";
+        case TypedNumber::Kind::OutOfRange:
+            return text + "が大きすぎます";
+        case TypedNumber::Kind::Number:
+        case TypedNumber::Kind::NotANumber:
             break;
     }
-    if (rest.empty()) return text + "を入力してください";
-    if (readAmount(typed).outOfRange) return text + "が大きすぎます";
     return text + "には数字を入力してください";
+}
+
+CodeBoxReading readCodeBox(std::string_view typed, std::string_view box) {
+    const TypedNumber reading = readTypedNumber(typed, kSigned32Range);
+    if (reading.kind == TypedNumber::Kind::Number) return {reading.value, reading.kind, {}};
+    return {std::nullopt, reading.kind, codeBoxRefusal(box, typed)};
+}
+
+std::int32_t takeCode(std::string_view typed, std::string_view box, std::int32_t empty) {
+    const CodeBoxReading reading = readCodeBox(typed, box);
+    if (reading.code) return *reading.code;
+    if (reading.kind == TypedNumber::Kind::Empty) return empty;
+    throw TypedValueRefused(reading.refusal);
 }
 
 std::string companyCodeTooLarge() {

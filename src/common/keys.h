@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/amount.h"
+
 namespace nencho {
 
 // The last digit of a per-year file number.
@@ -45,14 +47,27 @@ std::optional<std::int32_t> typedPersonKey(std::string_view companyText,
                                            std::string_view personText,
                                            CodeRange range = CodeRange::Any);
 
-// The name the clerk knows the company code by, and what is said of a company code whose
-// records no number can name (a key or file number beyond 32 bits).
+// The names the clerk knows the company and person codes by, and what is said of a company code
+// whose records no number can name (a key or file number beyond 32 bits).
 inline constexpr std::string_view kCompanyCodeName = "会社コード";
+inline constexpr std::string_view kPersonCodeName = "個人コード";
 std::string companyCodeTooLarge();
 // What the user is told of a code box that gives no code, naming the box ("会社コード"):
 // "<box>を入力してください" when it is empty, "<box>が大きすぎます" for a number beyond 32 bits,
 // "<box>には数字を入力してください" for any other text.
 std::string codeBoxRefusal(std::string_view box, std::string_view typed);
+// A code box read as typed (readTypedNumber, the signed 32-bit range), on every screen: "1.5",
+// "13番" or "1,2" is no code, never 2, 13 or 12. Without a code, why (kind) and what the clerk is
+// told of the box (codeBoxRefusal).
+struct CodeBoxReading {
+    std::optional<std::int32_t> code;
+    TypedNumber::Kind kind = TypedNumber::Kind::Empty;
+    std::string refusal;
+};
+CodeBoxReading readCodeBox(std::string_view typed, std::string_view box);
+// The code typed, `empty` for an empty box; a TypedValueRefused with the box's refusal for any
+// other text, so that an action reading its boxes first stops before it writes anything.
+std::int32_t takeCode(std::string_view typed, std::string_view box, std::int32_t empty = 0);
 // What the user is told of a code whose record does not exist.
 std::string unregisteredCompany(std::int64_t companyCode);
 std::string unregisteredPerson(std::int64_t personCode);

@@ -110,6 +110,14 @@ std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath) {
     return RecordOwner{person->companyCode, person};
 }
 
+std::string ownerHeading(const RecordOwner& owner, std::string_view personName) {
+    std::string heading = std::string(kCompanyCodeName) + " " + decimal(owner.companyCode);
+    if (!owner.person) return heading;
+    heading += "　" + std::string(kPersonCodeName) + " " + decimal(owner.person->personCode);
+    if (!personName.empty()) heading += "　" + std::string(personName);
+    return heading;
+}
+
 std::string withoutTrailingSeparator(std::string path) {
     while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
     return path;

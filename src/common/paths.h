@@ -2,6 +2,7 @@
 // The data folders and the record file names. Paths are in the system's own drive-letter
 // form ("c:\年末調整\..."); the platform maps them to host folders.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ struct RecordOwner {
     std::optional<TypedCodes> person;  // none for a company record
 };
 std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath);
+
+// Whom the clerk knows a record by: "会社コード 1", and for a person's record
+// "会社コード 1　個人コード 2", then the person's name when it is known.
+std::string ownerHeading(const RecordOwner& owner, std::string_view personName = {});
+
+// The name of the person of a key, as the person's record gives it; empty when it cannot be read.
+using PersonName = std::function<std::string(std::int32_t personKey)>;
 
 // The path without its final separator, as folder operations take it.
 std::string withoutTrailingSeparator(std::string path);

@@ -175,9 +175,12 @@ std::string KeptFiles::listText() const {
 std::vector<std::string> KeptFiles::filesNotAsKept() const {
     std::vector<std::string> changed;
     for (const Kept& file : files_) {
-        bool asKept = file.existed == fileExists(file.path);
+        // A file that cannot be asked for (held by another list this run cannot put back yet)
+        // is not as kept either.
+        bool asKept = false;
         try {
-            asKept = asKept && (!file.existed || readFile(file.path) == file.bytes);
+            asKept = file.existed == fileExists(file.path) &&
+                     (!file.existed || readFile(file.path) == file.bytes);
         } catch (const RecordError&) {
             asKept = false;
         }

@@ -56,7 +56,8 @@ class KeptFiles {
     // The files the list names.
     std::vector<std::string> files() const;
     // The files that are not as the list keeps them (other bytes, a file where there was none or
-    // none where there was one, or a file that cannot be read): those a putting back changes.
+    // none where there was one, or a file that cannot be read or asked for): those a putting back
+    // changes.
     std::vector<std::string> filesNotAsKept() const;
     // Whether the list is on the disk.
     bool listStands() const;

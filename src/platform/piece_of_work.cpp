@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/paths.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
 #include "platform/run_lock.h"
@@ -68,14 +69,35 @@ class RunWork final : public FileWatch {
         if (!underWay) setFileWatch(nullptr);
     }
 
+    // What the clerk reads of a record read while it cannot be put back: whose it is (the person
+    // by codes and name, as the main menu and a start tell a person, or the company), that it
+    // cannot be read yet, and why.
+    RecordError notPutBackYet(const std::string& systemPath, const RecordError& why) const {
+        const auto owner = ownerOfRecord(systemPath);
+        std::string told;
+        if (!owner) {
+            told = systemPath + "\nこの記録を";
+        } else {
+            std::string name;
+            // A person record held too is not read for the name: the codes tell the person.
+            if (owner->person && names && !holds(personFilePath(owner->person->key)))
+                name = names(owner->person->key);
+            told = ownerHeading(*owner, name) +
+                   (owner->person ? "\nこの人の記録を" : "\nこの会社の記録を");
+        }
+        told +=
+            "、途中で止まった処理の前の状態にまだ戻せないため、読み込めません。"
+            "ディスクの空きなどを確かめてから、もう一度行ってください。\n" +
+            std::string(why.what());
+        return RecordError(FileErrorKind::NotPutBackYet, told);
+    }
+
     void beforeRead(const std::string& systemPath) override {
         if (settling_ || !holds(systemPath)) return;
         try {
             settle();
         } catch (const RecordError& error) {
-            fail(FileErrorKind::ReadFailed, systemPath,
-                 "途中で止まった処理の前の状態に、この記録をまだ戻せていません。\n" +
-                     std::string(error.what()));
+            throw notPutBackYet(systemPath, error);
         }
     }
     void beforeChange(const std::string& systemPath) override {
@@ -85,6 +107,8 @@ class RunWork final : public FileWatch {
         if (firstFailure && !*firstFailure) *firstFailure = error.what();
     }
     bool watchesRefusals() const override { return underWay != nullptr; }
+
+    PersonName names;  // of the persons whose records are told of
 
     void forget() {
         underWay = nullptr;
@@ -202,9 +226,18 @@ void PieceOfWork::holdUntilSettled(KeptFiles&& list) {
 
 void PieceOfWork::settleHeld(const std::vector<std::string>& records) {
     RunWork& run = RunWork::instance();
-    if (std::any_of(records.begin(), records.end(),
-                    [&](const std::string& record) { return run.holds(record); }))
+    const auto held = std::find_if(records.begin(), records.end(),
+                                   [&](const std::string& record) { return run.holds(record); });
+    if (held == records.end()) return;
+    try {
         run.settle();
+    } catch (const RecordError& error) {
+        throw run.notPutBackYet(*held, error);
+    }
+}
+
+void PieceOfWork::setPersonNames(PersonName names) {
+    RunWork::instance().names = std::move(names);
 }
 
 void PieceOfWork::forgetRun() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "platform/kept_files.h"
 
 namespace nencho {
@@ -63,8 +64,12 @@ class PieceOfWork {
     // list removed, before any of them is read or changed again and before the next piece begins.
     static void holdUntilSettled(KeptFiles&& list);
     // Puts back now what the run holds of any of the records, before they are used. Throws
-    // RecordError when it cannot be: the records stay part old, part new, and still held.
+    // RecordError when it cannot be: the records stay part old, part new, and still held. What
+    // the clerk reads of it, as of a read of a record held, is NotPutBackYet telling the person
+    // (or the company) whose record it is, and why.
     static void settleHeld(const std::vector<std::string>& records);
+    // How the run names the person of a record it tells of (by the codes alone without it).
+    static void setPersonNames(PersonName names);
 
     // For tests that stop the program at a file step and start it again in the same process:
     // what the run held goes, as the end of the process would take it.

@@ -1,5 +1,7 @@
 #include "platform/record_error.h"
 
+#include "common/keys.h"
+
 namespace nencho {
 
 std::string describe(FileErrorKind kind, const std::string& systemPath) {
@@ -37,6 +39,9 @@ std::string describe(FileErrorKind kind, const std::string& systemPath) {
         case FileErrorKind::ReadFailed:
             text = "ファイルを読み込めませんでした。";
             break;
+        case FileErrorKind::NotPutBackYet:
+            text = "途中で止まった処理の前の状態にまだ戻せないため、この記録を読み込めません。";
+            break;
     }
     if (!systemPath.empty()) text += "\n" + systemPath;
     return text;
@@ -49,10 +54,19 @@ void fail(FileErrorKind kind, const std::string& systemPath, const std::string& 
 }
 
 RecordError RecordError::naming(const std::string& systemPath) const {
-    if (kind_ == FileErrorKind::FolderNotSynced) return *this;
+    if (kind_ == FileErrorKind::FolderNotSynced || kind_ == FileErrorKind::NotPutBackYet)
+        return *this;
     std::string text = describe(kind_, systemPath);
     if (!detail_.empty()) text += "\n" + detail_;
     return RecordError(kind_, text, detail_);
+}
+
+std::int32_t requireCode(std::string_view typed, std::string_view box) {
+    const CodeBoxReading reading = readCodeBox(typed, box);
+    if (reading.code) return *reading.code;
+    throw RecordError(reading.kind == TypedNumber::Kind::OutOfRange ? FileErrorKind::Overflow
+                                                                    : FileErrorKind::TypeMismatch,
+                      reading.refusal);
 }
 
 }  // namespace nencho

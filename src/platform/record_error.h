@@ -1,7 +1,9 @@
 #pragma once
 // Failures of file and folder operations and of reading a field back. Handlers catch them
 // and decide what the user sees; nothing here shows anything.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/failure.h"
@@ -19,6 +21,7 @@ enum class FileErrorKind {
     WriteFailed,        // the system refused a write, rename, copy or delete
     FolderNotSynced,    // a folder's changes (files renamed, made or deleted) not made durable
     ReadFailed,         // a file that is there could not be read
+    NotPutBackYet,      // a record of work cut short, read before the run could put it back
 };
 
 class RecordError : public Failure {
@@ -29,7 +32,8 @@ class RecordError : public Failure {
     FileErrorKind kind() const { return kind_; }
     // The same failure described with another path: a working file of the program's own (a
     // mark, a prepared copy, a plan) is named to the user by the record or folder it serves. A
-    // folder that could not be synced stays named: it is the user's folder, not a working file.
+    // folder that could not be synced stays named: it is the user's folder, not a working file;
+    // so does a record not put back yet, told by its person.
     RecordError naming(const std::string& systemPath) const;
     // The file, or a folder on its way, is not there: for a record, an empty one.
     bool isMissingFile() const {
@@ -46,5 +50,9 @@ std::string describe(FileErrorKind kind, const std::string& systemPath = {});
 
 [[noreturn]] void fail(FileErrorKind kind, const std::string& systemPath = {},
                        const std::string& detail = {});
+
+// A code box read as typed (readCodeBox): the code, or a RecordError telling the clerk of the box,
+// TypeMismatch for what is no code and Overflow for a number beyond 32 bits.
+std::int32_t requireCode(std::string_view typed, std::string_view box);
 
 }  // namespace nencho

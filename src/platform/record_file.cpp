@@ -1,7 +1,9 @@
 #include "platform/record_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <span>
 
 #include "common/amount.h"
 #include "platform/cp932.h"
@@ -12,13 +14,63 @@ namespace nencho {
 
 namespace {
 
+// The code point of one UTF-8 character; U+FFFD for a broken one.
+char32_t codePointOf(std::string_view utf8) {
+    if (utf8.empty()) return 0xFFFD;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (utf8.size() != length || (length > 1 && lead < 0xC2)) return length == 1 ? lead : 0xFFFD;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    return point;
+}
+
+struct PointRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Characters that show nothing where they stand: controls, spaces other than the two a record
+// holds, joiners, direction marks, variation selectors, fillers.
+constexpr PointRange kInvisible[] = {
+    {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
+    {0x115F, 0x1160},   {0x180B, 0x180F},   {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+    {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+// Marks drawn on the character before them, as a voicing mark typed apart from its kana.
+constexpr PointRange kMarks[] = {
+    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+    {0x20D0, 0x20FF}, {0x302A, 0x302F}, {0xFE20, 0xFE2F},
+};
+
+bool isIn(char32_t point, std::span<const PointRange> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(), [point](const PointRange& range) {
+        return point >= range.first && point <= range.last;
+    });
+}
+
+// A character as the clerk can find it in the box: as it is, or, where it shows nothing or only
+// a mark on the character before it, in words with its code point ("見えない文字（U+200B）").
+std::string shownCharacter(std::string_view utf8) {
+    const char32_t point = codePointOf(utf8);
+    char code[32];
+    std::snprintf(code, sizeof code, "（U+%04X）", static_cast<unsigned>(point));
+    if (point == 0x3099) return std::string("前の文字に付く濁点") + code;
+    if (point == 0x309A) return std::string("前の文字に付く半濁点") + code;
+    if (isIn(point, kMarks)) return std::string("前の文字に付く記号") + code;
+    if (isIn(point, kInvisible)) return std::string("見えない文字") + code;
+    return std::string(utf8);
+}
+
 // Why a text, its twins mapped, cannot be stored: the character named; none when it can.
 std::optional<std::string> whyNotStorable(const std::string& mapped) {
     if (mapped.find('"') != std::string::npos) return "「\"」は保存できません。";
     if (mapped.find_first_of("\r\n") != std::string::npos) return "改行は保存できません。";
     std::string offending;
     if (!encodeCp932(mapped, &offending))
-        return std::string("「").append(offending).append("」は保存できません。");
+        return "「" + shownCharacter(offending) + "」は保存できません。";
     return std::nullopt;
 }
 

@@ -94,12 +94,10 @@ std::vector<std::string> marksLeft() {
 // Whom the clerk knows a record by: the company, and the person by codes and, when the person's
 // record gives it, name.
 std::string ownerHeading(const RecordOwner& owner, const RecoveryReport& report) {
-    std::string heading = std::string(kCompanyCodeName) + " " + decimal(owner.companyCode);
-    if (!owner.person) return heading;
-    heading += "　個人コード " + decimal(owner.person->personCode);
-    const auto name = report.personNames.find(owner.person->key);
-    if (name != report.personNames.end() && !name->second.empty()) heading += "　" + name->second;
-    return heading;
+    const auto name =
+        owner.person ? report.personNames.find(owner.person->key) : report.personNames.end();
+    return nencho::ownerHeading(owner,
+                                name != report.personNames.end() ? name->second : std::string());
 }
 
 // The names of the persons whose records these are, read once each.

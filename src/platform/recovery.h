@@ -10,10 +10,11 @@
 // stays in this run's hands (PieceOfWork::holdUntilSettled).
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "common/paths.h"
 
 namespace nencho {
 
@@ -30,9 +31,6 @@ struct RecoveryReport {
     std::map<std::int32_t, std::string> personNames;  // by key, of the persons the records name
     bool empty() const;
 };
-
-// The name of the person of a key, as the person's record gives it; empty when it cannot be read.
-using PersonName = std::function<std::string(std::int32_t personKey)>;
 
 // Without a way to read names, the persons are told by their codes alone.
 RecoveryReport recoverUnfinishedWork(std::filesystem::file_time_type runStart,

@@ -28,6 +28,8 @@ void readRecord(PrintDataLoad& load, const char* recordName, Step step) {
     try {
         step();
     } catch (const RecordError& error) {
+        // A record of work cut short that cannot be put back yet ends the whole load.
+        if (error.kind() == FileErrorKind::NotPutBackYet) throw;
         if (!error.isMissingFile())
             load.damagedRecords.push_back(recordName + std::string("：") + error.what());
     }
@@ -199,6 +201,34 @@ void takeSpouseHousing(PrintData& data, const SpouseHousingRecord& record) {
     if (!isZeroRecordSpouseText(record.spouseName)) data.spouseNameTexts[2] = record.spouseName;
 }
 
+// The person's records of the year, each read whole into the data.
+void readPersonRecords(PrintDataLoad& load, PrintData& data, const std::string& taxYearCode,
+                       std::int32_t companyCode, std::int32_t personCode) {
+    const std::int32_t key = data.personKey;
+    readRecord(load, "特記事項", [&] { data.noteLines = loadNoteLines(taxYearCode, key); });
+    readRecord(load, "会社", [&] { takeCompany(data, loadCompanyFile(companyCode)); });
+    readRecord(load, "個人", [&] { takePerson(data, PersonFile::load(key)); });
+    readRecord(load, "源泉徴収簿", [&] {
+        const auto path = ledgerFilePath(taxYearCode, LedgerOwner{companyCode, personCode});
+        if (path) takeLedger(data, readLedgerFile(*path));
+    });
+    readRecord(load, "保険料控除", [&] {
+        if (const auto record = InsuranceFile::load(taxYearCode, key)) takeInsurance(data, *record);
+    });
+    readRecord(load, "扶養控除等", [&] {
+        if (const auto record = DependantsFile::load(taxYearCode, key))
+            takeDependants(data, *record);
+    });
+    readRecord(load, "年末調整", [&] {
+        if (const auto record = AdjustmentResultFile::load(taxYearCode, key))
+            takeAdjustmentResult(data, *record);
+    });
+    readRecord(load, "配偶者特別控除・住宅取得控除", [&] {
+        if (const auto record = SpouseHousingFile::load(taxYearCode, key))
+            takeSpouseHousing(data, *record);
+    });
+}
+
 }  // namespace
 
 Numbered<std::string, 2> loadNoteLines(const std::string& taxYearCode, std::int32_t personKey) {
@@ -228,29 +258,18 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
         load.refusal = "会社コード " + decimal(companyCode) + " の個人の記録はありません。";
         return load;
     }
-    const std::int32_t key = data.personKey;
-    readRecord(load, "特記事項", [&] { data.noteLines = loadNoteLines(taxYearCode, key); });
-    readRecord(load, "会社", [&] { takeCompany(data, loadCompanyFile(companyCode)); });
-    readRecord(load, "個人", [&] { takePerson(data, PersonFile::load(key)); });
-    readRecord(load, "源泉徴収簿", [&] {
-        const auto path = ledgerFilePath(taxYearCode, LedgerOwner{companyCode, personCode});
-        if (path) takeLedger(data, readLedgerFile(*path));
-    });
-    readRecord(load, "保険料控除", [&] {
-        if (const auto record = InsuranceFile::load(taxYearCode, key)) takeInsurance(data, *record);
-    });
-    readRecord(load, "扶養控除等", [&] {
-        if (const auto record = DependantsFile::load(taxYearCode, key))
-            takeDependants(data, *record);
-    });
-    readRecord(load, "年末調整", [&] {
-        if (const auto record = AdjustmentResultFile::load(taxYearCode, key))
-            takeAdjustmentResult(data, *record);
-    });
-    readRecord(load, "配偶者特別控除・住宅取得控除", [&] {
-        if (const auto record = SpouseHousingFile::load(taxYearCode, key))
-            takeSpouseHousing(data, *record);
-    });
+    try {
+        readPersonRecords(load, data, taxYearCode, companyCode, personCode);
+    } catch (const RecordError& error) {
+        if (error.kind() != FileErrorKind::NotPutBackYet) throw;
+        // Nothing of a person part old, part new is shown or printed; the clerk reads of it once,
+        // by the person.
+        clearPerson(data);
+        setKeys(data, taxYearCode, companyCode, personCode);
+        PrintDataLoad held;
+        held.refusal = error.what();
+        return held;
+    }
     load.loaded = true;
     return load;
 }
@@ -258,8 +277,20 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
 PrintDataLoad replayAndLoadPrintData(PrintData& data, const std::string& taxYearCode,
                                      std::int32_t companyCode, std::int32_t personCode) {
     ReplayForShowing replay;
-    if (const auto owner = yearEndOwner(taxYearCode, companyCode, personCode))
-        replay = replayForShowing(*owner);
+    try {
+        if (const auto owner = yearEndOwner(taxYearCode, companyCode, personCode))
+            replay = replayForShowing(*owner);
+    } catch (const RecordError& error) {
+        if (error.kind() != FileErrorKind::NotPutBackYet) throw;
+        // The load meets the same record and tells it by the person; nothing of the year-end
+        // result is shown from a half-done state.
+        PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
+        if (load.loaded) {
+            load.replayFailure = error.what();
+            data.adjustmentResult = {};
+        }
+        return load;
+    }
     PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
     load.replayFailure = replay.failure;
     load.replayNotice = replay.notice;

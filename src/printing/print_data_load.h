@@ -11,8 +11,9 @@
 namespace nencho {
 
 struct PrintDataLoad {
-    // False when the person code names no person of the company's own (1 to 99): the data
-    // then holds the codes and nothing else, and `refusal` says why.
+    // False when the person code names no person of the company's own (1 to 99), or when one of
+    // the person's records is of work cut short and cannot be put back yet: the data then holds
+    // the codes and nothing else, and `refusal` says why.
     bool loaded = false;
     std::string refusal;
     // The records that exist but could not be read, as the user reads it; their fields stay

@@ -85,6 +85,14 @@ PersonEntry PersonFile::load(std::int32_t personKey, Fields fields) {
     return loadFile(path(personKey), fields);
 }
 
+std::string PersonFile::nameOrEmpty(std::int32_t personKey) {
+    try {
+        return load(personKey, Fields::Name).name;
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
 PersonEntry PersonFile::loadFile(const std::string& systemPath, Fields fields) {
     RecordReader reader = RecordReader::open(systemPath);
     PersonEntry entry;

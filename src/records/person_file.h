@@ -117,6 +117,9 @@ class PersonFile {
     static PersonEntry loadFile(const std::string& systemPath, Fields fields = Fields::Whole);
     // Line 1 alone: the person code stored in the record.
     static std::int32_t storedCode(std::int32_t personKey);
+    // The name the record gives, for telling the clerk of the person; empty when it cannot be
+    // read, and the codes alone tell the person.
+    static std::string nameOrEmpty(std::int32_t personKey);
 };
 
 }  // namespace nencho

@@ -59,6 +59,12 @@ class SummaryRun {
     // A 16-bit company code gives every person 1 to 99 a key within 32 bits.
     std::int32_t keyOf(int person) const { return personKey(companyCode_, person).value(); }
 
+    // A record of work cut short that cannot be put back yet ends the sum: no total counts a
+    // person part old, part new, and the clerk reads of it by the person.
+    static void notPutBackYetEndsTheSum(const RecordError& error) {
+        if (error.kind() == FileErrorKind::NotPutBackYet) throw error;
+    }
+
     void addLedger(int person) {
         const auto path = ledgerFilePath(taxYearCode_, {companyCode_, person});
         try {
@@ -69,6 +75,7 @@ class SummaryRun {
                 sums_.tax[row] += sheet.cell(row, LedgerColumn::Tax);
             }
         } catch (const RecordError& error) {
+            notPutBackYetEndsTheSum(error);
             if (!error.isMissingFile())
                 table_.unreadable.push_back(
                     {person, YearFileKind::Ledger, path.value_or(""), describe(error.kind())});
@@ -83,6 +90,7 @@ class SummaryRun {
             sums_.balance += record->value(AdjustmentValue::Balance);
             ++table_.balancePersons;
         } catch (const RecordError& error) {
+            notPutBackYetEndsTheSum(error);
             const auto path =
                 yearFilePath(taxYearCode_, keyOf(person), YearFileKind::AdjustmentResult);
             table_.unreadable.push_back({person, YearFileKind::AdjustmentResult, path.value_or(""),

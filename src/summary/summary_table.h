@@ -67,7 +67,8 @@ CompanyReplay replayCompanyDecisions(const std::string& taxYearCode, std::int16_
 // year's folder, each through its one reader. A person without a record adds nothing to its
 // sums; a record that cannot be read is listed in `unreadable` and adds nothing either; the
 // balances of the persons `leftOutBalances` names are not added. Throws a Failure naming the
-// sum when a sum leaves the signed 32-bit range.
+// sum when a sum leaves the signed 32-bit range, and the RecordError (NotPutBackYet) of a record
+// of work cut short that cannot be put back yet.
 SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode,
                        const std::vector<int>& leftOutBalances = {});
 

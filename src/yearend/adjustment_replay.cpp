@@ -85,6 +85,10 @@ ReplayForShowing replayForShowing(const SheetOwner& owner) {
             return showing;
         }
         for (const std::string& line : replay.unreadable) reason += "\n" + line;
+    } catch (const RecordError& error) {
+        // A record of work cut short is told by its reader, once, by the person.
+        if (error.kind() == FileErrorKind::NotPutBackYet) throw;
+        reason = std::string("\n") + error.what();
     } catch (const Failure& failure) {
         reason = std::string("\n") + failure.what();
     }

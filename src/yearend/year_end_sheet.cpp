@@ -23,6 +23,7 @@ void readPart(Part& part, const char* name, bool feedsAmounts, SheetLoad& load,
     try {
         part = read();
     } catch (const RecordError& error) {
+        if (error.kind() == FileErrorKind::NotPutBackYet) throw;
         part = Part{};
         if (error.isMissingFile() || !feedsAmounts) return;
         load.damaged.push_back(std::string(name) + "の記録を読めません。\n" + error.what());

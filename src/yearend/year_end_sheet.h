@@ -51,6 +51,8 @@ struct SheetLoad {
     std::vector<std::string> damaged;
 };
 
+// Throws the RecordError (NotPutBackYet) of a record of work cut short that cannot be put back
+// yet: nothing of a person part old, part new is read.
 SheetLoad loadSheetRecords(const SheetOwner& owner);
 
 // The fourteen amounts of the adjustment as the sheet's load shows them.

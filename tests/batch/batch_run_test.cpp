@@ -153,14 +153,18 @@ TEST_F(BatchRunTest, TheRangeBoxesGiveCodesOneTo99InOrder) {
     const Case cases[] = {
         {"4", "4", std::pair{4, 4}, ""},
         {" 1 ", "99", std::pair{1, 99}, ""},
-        {"2.5", "3.5", std::pair{2, 4}, ""},
+        {"５", "８", std::pair{5, 8}, ""},
+        {"2.5", "3", std::nullopt, "「人目から」の個人コードには数字を入力してください"},
+        {"2", "3.5", std::nullopt, "「人目まで」の個人コードには数字を入力してください"},
         {"5", "2", std::nullopt, "「人目から」の 5 が「人目まで」の 2 より大きい"},
         {"", "4", std::nullopt, "両方に"},
         {"4", "", std::nullopt, "両方に"},
         {"", "", std::nullopt, "両方に"},
+        {"　", "4", std::nullopt, "両方に"},
         {"0", "3", std::nullopt, "1 から 99 まで"},
         {"1", "100", std::nullopt, "1 から 99 まで"},
-        {"abc", "3", std::nullopt, "1 から 99 まで"},
+        {"abc", "3", std::nullopt, "「人目から」の個人コードには数字を入力してください"},
+        {"1", "12345678901", std::nullopt, "「人目まで」の個人コードが大きすぎます"},
         {"-2", "3", std::nullopt, "1 から 99 まで"},
     };
     for (const Case& c : cases) {

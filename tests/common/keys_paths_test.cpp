@@ -62,6 +62,38 @@ TEST(RecordNames, TypedCodesReadAs16BitNumbersGiveTheirKey) {
     }
 }
 
+// Every code box reads its code as typed: the number, or what the clerk is told of the box.
+TEST(CodeBoxes, ACodeIsReadAsTypedOrRefusedByItsBox) {
+    struct Case {
+        const char* typed;
+        std::optional<std::int32_t> code;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"7", 7, ""},
+        {" ０７\u3000", 7, ""},
+        {"1.5", std::nullopt, "個人コードには数字を入力してください"},
+        {"13.5", std::nullopt, "個人コードには数字を入力してください"},
+        {"2番", std::nullopt, "個人コードには数字を入力してください"},
+        {"1,2", std::nullopt, "個人コードには数字を入力してください"},
+        {"", std::nullopt, "個人コードを入力してください"},
+        {"\u3000 ", std::nullopt, "個人コードを入力してください"},
+        {"99999999999", std::nullopt, "個人コードが大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        const CodeBoxReading reading = readCodeBox(c.typed, kPersonCodeName);
+        EXPECT_EQ(reading.code, c.code) << c.typed;
+        EXPECT_EQ(reading.refusal, c.refusal) << c.typed;
+        if (c.code) {
+            EXPECT_EQ(takeCode(c.typed, kPersonCodeName), *c.code);
+        } else if (reading.kind == TypedNumber::Kind::Empty) {
+            EXPECT_EQ(takeCode(c.typed, kPersonCodeName, -1), -1);
+        } else {
+            EXPECT_THROW(takeCode(c.typed, kPersonCodeName), TypedValueRefused) << c.typed;
+        }
+    }
+}
+
 TEST(RecordNames, YearFolderWithAndWithoutYear) {
     EXPECT_EQ(yearFolder("H13"), "c:\\年末調整\\H13年末調整\\");
     EXPECT_EQ(yearFolder(""), "c:\\年末調整\\年末調整\\");

@@ -296,6 +296,34 @@ TEST(PieceOfWorkTest, AMoveOfARecordHeldToBePutBackSettlesItFirst) {
     EXPECT_FALSE(test::exists(ledger));
 }
 
+// A read of a record the run holds to be put back puts it back first. While the disk refuses that,
+// the read fails: nothing of the half-done record is read, and it goes back once the disk takes
+// writes again.
+TEST(PieceOfWorkTest, AReadOfARecordHeldToBePutBackSettlesItFirstOrFails) {
+    const std::string ledger = "c:\\年末調整\\H17年末調整\\1020.txt";
+    for (const bool diskRefuses : {false, true}) {
+        SCOPED_TRACE(diskRefuses ? "the disk still refuses" : "the disk takes writes again");
+        test::TempDrives drives;
+        ensureDataTree("H17");
+        writeFile(ledger, "ledger before");
+        {
+            PieceOfWork piece({ledger});
+            writeFile(ledger, "ledger saved");
+            test::FileFaults faults(test::FileFaults::Mode::FailFrom, 1);
+            ASSERT_TRUE(piece.end().putBackLater);
+        }
+        if (diskRefuses) {
+            test::FileFaults faults(test::FileFaults::Mode::FailFrom, 1);
+            EXPECT_THROW((void)readFile(ledger), RecordError);
+            EXPECT_EQ(test::readBytes(ledger), "ledger saved");
+        }
+        EXPECT_EQ(readFile(ledger), "ledger before");
+        test::startAgain();
+        EXPECT_EQ(test::readBytes(ledger), "ledger before");
+        EXPECT_TRUE(fileNamesIn(dataRootFolder(), KeptFiles::isListName).empty());
+    }
+}
+
 // A piece whose list cannot be written changes nothing and tells of the data folder, never of the
 // program's own file.
 TEST(PieceOfWorkTest, APieceWhoseListCannotBeWrittenChangesNothing) {

@@ -118,6 +118,30 @@ TEST_F(RecordFileTest, TextThatWouldReadBackDifferentlyIsRefusedBeforeTheFileIsT
     }
 }
 
+// What the clerk reads of a character no record can hold names its box and shows the character;
+// one that shows nothing, or only a mark on the character before it, is named in words with its
+// code point, so that the clerk can find it.
+TEST(TextRefusal, ACharacterThatShowsNothingIsNamedByItsCodePoint) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"山田\u200B商事", "見えない文字（U+200B）"},
+        {"\u200F03-1234", "見えない文字（U+200F）"},
+        {"\uFEFF山田", "見えない文字（U+FEFF）"},
+        {"東京\u00A0都", "見えない文字（U+00A0）"},
+        {"か\u3099", "前の文字に付く濁点（U+3099）"},
+        {"ハ\u309A", "前の文字に付く半濁点（U+309A）"},
+        {"e\u0301", "前の文字に付く記号（U+0301）"},
+        {"A¥B", "¥"},
+        {"😀", "😀"},
+    };
+    for (const auto& [typed, named] : cases) {
+        const auto told = unstorableBoxText({{"納税地", "東京"}, {"電話番号", typed}});
+        ASSERT_TRUE(told) << typed;
+        EXPECT_EQ(*told, std::string("「電話番号」に保存できない文字が含まれています。「") + named +
+                             "」は保存できません。");
+    }
+    EXPECT_FALSE(unstorableBoxText({{"納税地", "東京都\u3000千代田区 1-2"}}));
+}
+
 TEST_F(RecordFileTest, InputMethodTwinsAreStoredAsTheirCodePageForms) {
     RecordWriter().text("〜−‖—¢£¬").save(kPath);
     EXPECT_EQ(RecordReader::open(kPath).text(), "～－∥―￠￡￢");

@@ -7,8 +7,10 @@
 
 #include "app/ui/screen_catalog.h"
 #include "ledger/ui/form2_controls.h"
+#include "platform/piece_of_work.h"
 #include "platform/ui/program.h"
 #include "platform/ui/screen.h"
+#include "records/person_file.h"
 
 namespace nencho::test {
 
@@ -107,6 +109,7 @@ void ScreenTest::SetUp() {
     ScreenRegistry& registry = ScreenRegistry::instance();
     registry.unloadAll();
     registerScreens();
+    PieceOfWork::setPersonNames(PersonFile::nameOrEmpty);  // as the program's start does
     registry.setObserver([this](const ScreenEvent& event) {
         if (event.kind == ScreenEvent::Kind::Build)
             builds.push_back(event.form);

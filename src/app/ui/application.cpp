@@ -14,6 +14,7 @@
 #include "common/paths.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/recovery.h"
 #include "platform/run_lock.h"
@@ -49,6 +50,8 @@ void setUpFonts(QApplication& app) {
 
 namespace {
 
+const char* const kRecoveryTitle = "前回の作業の片付け";
+
 void setUpTranslations(QApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese), "qtbase", "_",
@@ -58,25 +61,15 @@ void setUpTranslations(QApplication& app) {
 
 }  // namespace
 
-namespace {
-
-// The name the person's record gives; none when it cannot be read (or not yet: a person whose
-// records are still held is not read), and the codes alone tell the person.
-std::string nameInRecord(std::int32_t personKey) {
-    try {
-        return PersonFile::load(personKey, PersonFile::Fields::Name).name;
-    } catch (const Failure&) {
-        return {};
-    }
-}
-
-}  // namespace
-
 void recoverAtStart(std::filesystem::file_time_type runStart) {
-    const RecoveryReport report = recoverUnfinishedWork(runStart, nameInRecord);
-    if (report.empty()) return;
-    showMessage(QString::fromStdString(recoveryMessage(report)), "前回の作業の片付け",
-                report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
+    // Whatever goes wrong on the way is told under the clean-up's title and ends it there; the
+    // start goes on to open its window.
+    runGuarded(kRecoveryTitle, [runStart] {
+        const RecoveryReport report = recoverUnfinishedWork(runStart, PersonFile::nameOrEmpty);
+        if (report.empty()) return;
+        showMessage(QString::fromStdString(recoveryMessage(report)), kRecoveryTitle,
+                    report.problems.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
+    });
 }
 
 bool startProgram(QApplication& app) {
@@ -102,6 +95,8 @@ bool startProgram(QApplication& app) {
     registerFormPageImages();
     setVolumeRoots(standardVolumeRoots(currentUserName()));
     registerScreens();
+    // A record the run cannot put back yet is told by its person, wherever it is read.
+    PieceOfWork::setPersonNames(PersonFile::nameOrEmpty);
     recoverAtStart(runStart);
     app.setQuitOnLastWindowClosed(false);
     // A failure of the main window's start-up sequence is shown; the window opens all the same,

@@ -12,7 +12,8 @@ std::filesystem::path defaultDriveC();
 void setUpFonts(QApplication& app);
 
 // Puts right what a run that ended half-way left in the data folders (files older than this
-// run only) and, when there was anything, tells the user once what was done.
+// run only) and, when there was anything, tells the user once what was done. Whatever goes wrong
+// on the way ends it there, told in words; nothing leaves it, so the start goes on.
 void recoverAtStart(std::filesystem::file_time_type runStart);
 
 // What a copy started while another runs on the same data folder tells the user before it ends.

@@ -28,19 +28,6 @@ namespace {
 
 const char* const kPersonTitle = "個人呼び出し";
 
-// What the clerk reads of a person whose records the run cannot put back yet: the person by
-// codes and name, then why.
-QString notPutBackYet(std::int32_t company, std::int16_t person, const std::string& name,
-                      const RecordError& why) {
-    std::string told =
-        std::string(kCompanyCodeName) + " " + decimal(company) + "　個人コード " + decimal(person);
-    if (!name.empty()) told += "　" + name;
-    told +=
-        "\nこの人の記録を、途中で止まった処理の前の状態にまだ戻せないため、呼び出せません。"
-        "ディスクの空きなどを確かめてから、もう一度呼び出してください。\n";
-    return QString::fromStdString(told + why.what());
-}
-
 bool hasYearFile(const std::string& taxYearCode, std::int32_t company, std::int16_t person,
                  YearFileKind kind) {
     const auto key = personKey(company, person);
@@ -134,15 +121,9 @@ bool Form1::personRecordsBack(std::int32_t company, std::int16_t person) {
     try {
         PieceOfWork::settleHeld(records);
         return true;
-    } catch (const RecordError& why) {
-        std::string name;
-        try {
-            name = readPersonHeading(company, person, false).name;
-        } catch (const RecordError&) {
-            // The person record is one of those held, or unreadable: the codes tell.
-        }
-        showMessage(notPutBackYet(company, person, name, why), kPersonTitle,
-                    MessageIcon::Exclamation);
+    } catch (const RecordError& notBack) {
+        // Told by the person, codes and name, as wherever else the records are read.
+        showMessage(QString::fromUtf8(notBack.what()), kPersonTitle, MessageIcon::Exclamation);
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "batch/ui/form17_controls.h"
 #include "common/amount.h"
 #include "common/failure.h"
+#include "common/keys.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer_pages.h"
 #include "platform/ui/reported_action.h"
@@ -27,6 +28,9 @@ QString digits(std::int64_t value) {
 std::optional<std::int32_t> code16(const QString& text) {
     return readSmallNumber(text.toStdString());
 }
+
+// The range frame's caption, which titles what its runs and 同 tell.
+const char* const kRangeTitle = "特定の印刷";
 
 const char* const kEmptiedByEnd[] = {kFirstCodeBox, kLastCodeRangeBox, kLastCodeBox, kYearBox,
                                      kEraYearBox,   kCompanyBox,       kPersonBox};
@@ -62,7 +66,7 @@ void Form17::runAllPersons(BatchDocument document) {
 }
 
 void Form17::runRange(BatchDocument document) {
-    run("特定の印刷", document,
+    run(kRangeTitle, document,
         readPersonRange(textOf(kFirstCodeBox).toStdString(),
                         textOf(kLastCodeRangeBox).toStdString()));
 }
@@ -116,14 +120,16 @@ void Form17::printLoaded(BatchDocument document) {
     });
 }
 
-// 同: the range of the one person in the first box.
+// 同: the range of the one person in the first box. A first box that gives no code is refused
+// by its box, as the range run refuses it.
 void Form17::copyFirstCode() {
-    const auto first = parseAmount(textOf(kFirstCodeBox).toStdString());
-    if (!first) {
-        dialogs().beep();
+    const CodeBoxReading first =
+        readCodeBox(textOf(kFirstCodeBox).toStdString(), kFirstRangeCodeName);
+    if (!first.code) {
+        showMessage(QString::fromStdString(first.refusal), kRangeTitle, MessageIcon::Exclamation);
         return;
     }
-    setTextOf(kLastCodeRangeBox, digits(*first));
+    setTextOf(kLastCodeRangeBox, digits(*first.code));
 }
 
 // The screen goes as it came: hidden, with every box empty until the next hand-over.

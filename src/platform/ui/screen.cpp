@@ -234,7 +234,8 @@ QPushButton* Screen::addButton(const QString& name, const QString& caption, int 
                                QWidget* parent) {
     auto* button = new QPushButton(caption);
     place(button, name, left, top, width, height, parent);
-    button->setAutoDefault(false);
+    // Enter on a focused button presses it, as the space bar does, on every screen.
+    button->setAutoDefault(true);
     if (action) connectPress(button, std::move(action));
     return button;
 }

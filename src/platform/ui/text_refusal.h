@@ -13,4 +13,10 @@ namespace nencho {
 // not saved, then the box and the character; none when every text can be stored.
 std::optional<QString> textRefusal(const std::vector<BoxText>& texts, const QString& notSaved);
 
+// Refuses the running reported action when one of its texts cannot be stored, before it shows or
+// writes anything: the clerk reads textRefusal once, and work of several files under way learns
+// of it as of a change the disk refused, so that it does not stand without this record. False
+// when every text can be stored.
+bool refuseUnstorableText(const std::vector<BoxText>& texts, const QString& notSaved);
+
 }  // namespace nencho

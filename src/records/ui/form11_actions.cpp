@@ -6,6 +6,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
+#include "platform/ui/text_refusal.h"
 #include "records/ui/form11.h"
 #include "records/ui/form11_controls.h"
 
@@ -33,6 +34,23 @@ const TextBox kTextBoxes[] = {
     {form11::kBusinessTypeBox, &LegacyCompanyLayout::businessType},
     {form11::kTaxOfficeBox, &LegacyCompanyLayout::taxOffice},
     {form11::kPhoneBox, &LegacyCompanyLayout::phone},
+};
+
+// The nine texts registration stores, by the labels the clerk knows their boxes by.
+struct NamedBox {
+    const char* box;
+    const char* caption;
+};
+const NamedBox kStoredTextBoxes[] = {
+    {form11::kReadingBox, "フリガナ"},
+    {form11::kNameBox, "法人名"},
+    {form11::kTaxPlaceBox, "納税地"},
+    {form11::kRepresentativeReadingBox, "代表者フリガナ"},
+    {form11::kRepresentativeNameBox, "代表者氏名"},
+    {form11::kRepresentativeAddressBox, "代表者住所"},
+    {form11::kBusinessTypeBox, "事業種目"},
+    {form11::kTaxOfficeBox, "税務署名"},
+    {form11::kPhoneBox, "電話番号"},
 };
 
 struct DateBoxes {
@@ -73,15 +91,9 @@ QString digits(std::int64_t value) {
     return QString::fromStdString(decimal(value));
 }
 
-// The code in a box, read as typed; a text that is no number as written ("7.5", "1,2"), or a
-// number beyond 32 bits, is refused in the same words as on every screen that reads a code.
+// The code in a box, read as typed as on every screen that reads a code.
 std::int32_t codeIn(const QString& text) {
-    const TypedNumber code = readTypedNumber(text.toStdString(), kSigned32Range);
-    if (code.kind != TypedNumber::Kind::Number)
-        throw RecordError(code.kind == TypedNumber::Kind::OutOfRange ? FileErrorKind::Overflow
-                                                                     : FileErrorKind::TypeMismatch,
-                          codeBoxRefusal(kCompanyCodeName, text.toStdString()));
-    return code.value;
+    return requireCode(text.toStdString(), kCompanyCodeName);
 }
 
 void showFailure(const std::string& description, const char* title) {
@@ -194,20 +206,21 @@ bool Form11::confirmOverwrite(const std::string& path) {
 // Registration stores the company as an individual's: capital 0, business year Heisei 13
 // from January to 31 December, no settlement date. It ends silently when it succeeds.
 void Form11::registerCompany() {
-    if (readAmount(textOf(form11::kCompanyCodeBox).toStdString()).outOfRange) {
-        showFailure(codeBoxRefusal(kCompanyCodeName, textOf(form11::kCompanyCodeBox).toStdString()),
-                    kRegistrationTitle);
-        return;
-    }
     const std::string typed = textOf(form11::kCompanyCodeBox).toStdString();
-    if (readTypedNumber(typed, kSigned32Range).kind == TypedNumber::Kind::NotANumber) {
-        showFailure(codeBoxRefusal(kCompanyCodeName, typed), kRegistrationTitle);
-        return;
-    }
     const std::optional<std::int32_t> code = registrationCode(typed);
     if (!code) {
-        showMessage("会社コードは 1 から 999 までの数を入力してください。", kRegistrationTitle,
-                    MessageIcon::Exclamation);
+        const CodeBoxReading reading = readCodeBox(typed, kCompanyCodeName);
+        showFailure(
+            reading.code ? "会社コードは 1 から 999 までの数を入力してください。" : reading.refusal,
+            kRegistrationTitle);
+        return;
+    }
+    // Every text is checked before anything is set, made or written.
+    std::vector<BoxText> texts;
+    for (const NamedBox& named : kStoredTextBoxes)
+        texts.push_back({named.caption, textOf(named.box).toStdString()});
+    if (const auto refusal = textRefusal(texts, "会社は登録していません。")) {
+        showMessage(*refusal, kRegistrationTitle, MessageIcon::Exclamation);
         return;
     }
     press(form11::kIndividualButton);

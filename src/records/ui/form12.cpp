@@ -21,13 +21,12 @@ namespace {
 
 const QString kFullWidthSpace = QStringLiteral("\u3000");
 
-}  // namespace
-
-std::optional<std::int64_t> typedCode(const QString& text) {
-    const auto value = parseAmount(text.trimmed().toStdString());
-    if (!value) return std::nullopt;
-    return *value;
+// The code typed in a code box, read as on every screen; none for anything else.
+std::optional<std::int32_t> typedCode(const QString& text, std::string_view box) {
+    return readCodeBox(text.toStdString(), box).code;
 }
+
+}  // namespace
 
 Form12::Form12() : WorkScreen(form12::kForm, form12::kYearBox) {
     setWindowTitle("データ");
@@ -110,7 +109,7 @@ void Form12::chooseCompany(int row) {
 }
 
 void Form12::loadCompany() {
-    const auto code = typedCode(textOf(form12::kCompanyCodeBox));
+    const auto code = typedCode(textOf(form12::kCompanyCodeBox), kCompanyCodeName);
     const auto entry = code ? readCompanyListEntry(*code) : std::nullopt;
     if (!entry) {
         // No company: no name stays beside a code, a backup or a restore.
@@ -129,7 +128,7 @@ void Form12::loadCompany() {
 void Form12::fillPersonList() {
     auto* list = control<QListWidget>(form12::kPersonList);
     list->clear();
-    const auto company = typedCode(textOf(form12::kCompanyCodeBox));
+    const auto company = typedCode(textOf(form12::kCompanyCodeBox), kCompanyCodeName);
     if (!company) return;
     for (std::int64_t code : storedPersonCodes(*company)) {
         if (const auto entry = readPersonListEntry(*company, code))
@@ -153,30 +152,30 @@ void Form12::loadPerson() {
         dialogs().messageBox(QString::fromStdString(description), "個人呼び出し",
                              MessageIcon::Exclamation, MessageButtons::Ok);
     };
-    const auto company = typedCode(textOf(form12::kCompanyCodeBox));
-    if (!company)
-        return refuse(
-            codeBoxRefusal(kCompanyCodeName, textOf(form12::kCompanyCodeBox).toStdString()));
-    const auto person = typedCode(textOf(form12::kPersonCodeBox));
-    if (!person)
-        return refuse(codeBoxRefusal("個人コード", textOf(form12::kPersonCodeBox).toStdString()));
+    const CodeBoxReading company =
+        readCodeBox(textOf(form12::kCompanyCodeBox).toStdString(), kCompanyCodeName);
+    if (!company.code) return refuse(company.refusal);
+    const CodeBoxReading person =
+        readCodeBox(textOf(form12::kPersonCodeBox).toStdString(), kPersonCodeName);
+    if (!person.code) return refuse(person.refusal);
     try {
-        const PersonEntry record = PersonFile::loadFile(ownPersonFilePath(*company, *person));
+        const PersonEntry record =
+            PersonFile::loadFile(ownPersonFilePath(*company.code, *person.code));
         setTextOf(form12::kPersonNameBox, QString::fromStdString(record.name));
     } catch (const RecordError& error) {
-        refuse(error.isMissingFile() ? unregisteredPerson(*person) : error.what());
+        refuse(error.isMissingFile() ? unregisteredPerson(*person.code) : error.what());
     } catch (const Failure& error) {
         refuse(error.what());
     }
 }
 
 void Form12::nextPerson() {
-    const auto person = typedCode(textOf(form12::kPersonCodeBox));
+    const auto person = typedCode(textOf(form12::kPersonCodeBox), kPersonCodeName);
     if (!person) return;
-    const std::int64_t next = *person + 1;
+    const std::int64_t next = std::int64_t{*person} + 1;
     setTextOf(form12::kPersonCodeBox, QString::fromStdString(decimal(next)));
     // Only the company's own codes are read: code 100 and on belong to the next company.
-    const auto company = typedCode(textOf(form12::kCompanyCodeBox));
+    const auto company = typedCode(textOf(form12::kCompanyCodeBox), kCompanyCodeName);
     const auto entry =
         company && isOwnPersonCode(next) ? readPersonListEntry(*company, next) : std::nullopt;
     setTextOf(form12::kPersonNameBox, entry ? QString::fromStdString(entry->name) : QString());

@@ -12,9 +12,6 @@ class QShowEvent;
 
 namespace nencho {
 
-// A code typed into a box: a whole number, spaces (also full-width ones) around it allowed.
-std::optional<std::int64_t> typedCode(const QString& text);
-
 class Form12 : public WorkScreen {
     Q_OBJECT
 
@@ -49,8 +46,8 @@ class Form12 : public WorkScreen {
     void deleteCompany();
     void copyToNewCode();
     void endCompanyDeletion();
-    // The code in a box, or a message saying it is missing.
-    std::optional<std::int64_t> codeIn(const QString& box, const QString& what,
+    // The code typed in a box, or a message naming the box and saying why there is none.
+    std::optional<std::int32_t> codeIn(const QString& box, const QString& what,
                                        const QString& title);
 
     // Drives, backup and restore (form12_backup.cpp).

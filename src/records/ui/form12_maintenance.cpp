@@ -31,14 +31,11 @@ bool askDeletion(const std::string& question) {
 
 }  // namespace
 
-std::optional<std::int64_t> Form12::codeIn(const QString& box, const QString& what,
+std::optional<std::int32_t> Form12::codeIn(const QString& box, const QString& what,
                                            const QString& title) {
-    const std::string typed = textOf(box).toStdString();
-    const AmountReading code = readAmount(textOf(box).trimmed().toStdString());
-    if (code.value) return *code.value;
-    // A code that cannot be read gets the same message on every screen.
-    showMessage(QString::fromStdString(codeBoxRefusal(what.toStdString(), typed)), title,
-                MessageIcon::Exclamation);
+    const CodeBoxReading code = readCodeBox(textOf(box).toStdString(), what.toStdString());
+    if (code.code) return code.code;
+    showMessage(QString::fromStdString(code.refusal), title, MessageIcon::Exclamation);
     return std::nullopt;
 }
 

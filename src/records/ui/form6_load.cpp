@@ -40,7 +40,7 @@ void Form6::takeYear() {
 
 void Form6::loadPerson() {
     // A code that is no number ("4番", "7.5") is refused by its box, never read otherwise.
-    (void)typedNumberOf(form6::kPersonCodeBox, "個人コード");
+    (void)takeCode(stdText(textOf(form6::kPersonCodeBox)), kPersonCodeName);
     // A code outside 1-99 would name a person of another company.
     const auto codes = typedCodes(stdText(textOf(form6::kCompanyBox)),
                                   stdText(textOf(form6::kPersonCodeBox)), CodeRange::Own);
@@ -146,7 +146,7 @@ void Form6::stepPerson(int step) {
     for (const auto& option : form6::kPositionOptions) switchOptionOff(option.control);
     const QString typed = textOf(form6::kPersonCodeBox);
     if (readTypedNumber(stdText(typed), kSigned32Range).kind == TypedNumber::Kind::Empty) return;
-    const std::int32_t code = typedNumberOf(form6::kPersonCodeBox, "個人コード");
+    const std::int32_t code = takeCode(stdText(typed), kPersonCodeName);
     setTextOf(form6::kPersonCodeBox, qs(decimal(std::int64_t{code} + step)));
     press(form6::kLoadButton);
 }

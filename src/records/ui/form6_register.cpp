@@ -72,7 +72,7 @@ void Form6::registerTypedPerson() {
         return;
     }
     // A code that is no number ("4番", "7.5") is refused by its box, never read otherwise.
-    const std::int32_t person = typedNumberOf(form6::kPersonCodeBox, "個人コード");
+    const std::int32_t person = takeCode(stdText(personText), kPersonCodeName);
     if (!isOwnPersonCode(person)) {
         showMessage("個人コードは 1 から 99 までの番号で入力してください。", kRegistrationTitle,
                     MessageIcon::Exclamation);
@@ -266,14 +266,15 @@ void Form6::registerWithoutCode() {
 }
 
 void Form6::storeNotes() {
-    const auto person = parseAmount(stdText(textOf(form6::kPersonCodeBox)));
+    const CodeBoxReading person =
+        readCodeBox(stdText(textOf(form6::kPersonCodeBox)), kPersonCodeName);
     const auto company = parseAmount(stdText(textOf(form6::kCompanyBox)));
-    const auto key = person && company ? keyWithYearFiles(*company, *person) : std::nullopt;
+    const auto key =
+        person.code && company ? keyWithYearFiles(*company, *person.code) : std::nullopt;
     if (!key) {
         showMessage(!company ? "会社を選んでから特記事項を登録してください"
-                    : !person
-                        ? qs(codeBoxRefusal("個人コード", stdText(textOf(form6::kPersonCodeBox))))
-                        : qs(companyCodeTooLarge()),
+                    : !person.code ? qs(person.refusal)
+                                   : qs(companyCodeTooLarge()),
                     kNotesTitle, MessageIcon::Exclamation);
         return;
     }

@@ -68,12 +68,14 @@ void Form13::sum() {
         tell("会社を選んでから「集計表」を押してください。");
         return;
     }
-    // The balances summed are those the records give now.
-    const CompanyReplay replay = replayCompanyDecisions(year, *company);
     QStringList told;
-    for (const std::string& failure : replay.failures)
-        told << QString::fromStdString(failure) + "\nこの人の超過・不足は合計額に含めていません。";
+    CompanyReplay replay;
     try {
+        // The balances summed are those the records give now.
+        replay = replayCompanyDecisions(year, *company);
+        for (const std::string& failure : replay.failures)
+            told << QString::fromStdString(failure) +
+                        "\nこの人の超過・不足は合計額に含めていません。";
         table_ = summarise(year, *company, replay.leftOut);
     } catch (const Failure& failure) {
         told << QString::fromUtf8(failure.what());

@@ -69,7 +69,7 @@ void Form9::buildAutomaticControls() {
     addCheck(form9::kHealthCheck, "健康保険あり", 240, 3300, 1800, 360);
     addCheck(form9::kEmploymentCheck, "雇用保険あり", 240, 3720, 1800, 360);
     addButton(form9::kCalculateButton, "計算実行", 2160, 3300, 1500, 780,
-              [this] { runReported(windowTitle(), [this] { calculate(); }); });
+              [this] { runReported(kProblemTitle, [this] { calculate(); }); });
     // The bonus handed over is left as stored, and the ledger shows it so.
     addButton(form9::kEndButton, "END", 6360, 3420, 1080, 480, [this] {
         hide();
@@ -135,9 +135,10 @@ void Form9::buildManualFrame() {
 }
 
 void Form9::connectActions() {
-    // A typed value refused is told under this screen's title, as the entry's other failures are.
+    // A typed value refused is told under the bonus calculation's title, as the entry's other
+    // failures are.
     onPress(form9::kManualEntryButton,
-            [this] { runReported(windowTitle(), [this] { enterManually(); }); });
+            [this] { runReported(kProblemTitle, [this] { enterManually(); }); });
     onPress(form9::kClearButton, [this] {
         for (const char* box :
              {form9::kManualInsuranceBox, form9::kManualTaxBox, form9::kManualDependantsBox})

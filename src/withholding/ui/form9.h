@@ -38,7 +38,8 @@ class Form9 : public Screen {
     std::optional<int> checkedBonusNumber(const QString& box);
     bool isTicked(const QString& checkBox) const;
     void showProblem(const QString& prompt);
-    // Every failure of this screen carries the title of the bonus calculation.
+    // Every message of this screen, of either calculation (a value refused, a failed calculation
+    // or a save that could not be made), carries the one title of the bonus calculation.
     static constexpr const char* kProblemTitle = "賞与計算";
 
     int dependantsNumber_ = 0;  // set only by the dependants options

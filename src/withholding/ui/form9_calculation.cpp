@@ -31,7 +31,7 @@ void Form9::calculate() {
     const auto number = checkedBonusNumber(form9::kBonusNumberBox);
     if (!number) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
-        return reportRefusal(windowTitle(), *refusal);
+        return reportRefusal(kProblemTitle, *refusal);
     const std::int32_t previousMonthPay = typedNumberOf(form9::kPreviousPayBox, "前月給与額");
     const BonusInput input{bonus, previousMonthPay, dependantsNumber_,
                            isTicked(form9::kHealthCheck), isTicked(form9::kEmploymentCheck)};
@@ -44,8 +44,8 @@ void Form9::calculate() {
 
     setTextOf(form9::kPreviousPayBox, QString::fromStdString(formatAmount(previousMonthPay)));
     hide();
-    // What the save or the records it feeds could not do is told under this screen's title.
-    runReported(windowTitle(), [&] {
+    // What the save or the records it feeds could not do is told under the same title.
+    runReported(kProblemTitle, [&] {
         writeBackBonusRow(*number, {bonus, figures.socialInsurance, figures.afterSocialInsurance,
                                     dependantsNumber_, figures.tax});
     });
@@ -55,7 +55,7 @@ void Form9::enterManually() {
     const auto number = checkedBonusNumber(form9::kManualNumberBox);
     if (!number) return;
     if (const auto refusal = ledgerTextRefusal(notSaved(*number)))
-        return reportRefusal(windowTitle(), *refusal);
+        return reportRefusal(kProblemTitle, *refusal);
     const std::int32_t bonus = amountIn(textOf(form9::kBonusLabel));
     // Taken as typed, or refused by the box before anything is written.
     const std::int32_t socialInsurance =
@@ -72,7 +72,7 @@ void Form9::enterManually() {
 
     hide();
     // The typed boxes keep their text; the ledger's next bonus button empties them.
-    runReported(windowTitle(), [&] {
+    runReported(kProblemTitle, [&] {
         writeBackBonusRow(*number, {bonus, socialInsurance, after, dependants, tax});
     });
 }

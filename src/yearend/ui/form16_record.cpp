@@ -4,6 +4,7 @@
 #include "common/keys.h"
 #include "platform/record_error.h"
 #include "platform/ui/reported_action.h"
+#include "platform/ui/text_refusal.h"
 #include "yearend/spouse_housing_file.h"
 #include "yearend/spouse_special_deduction.h"
 #include "yearend/ui/form16.h"
@@ -17,7 +18,8 @@ namespace {
 
 const char* const kNoPerson =
     "会社と個人が選ばれていないため、配偶者特別控除・住宅取得控除のデータを保存できません。";
-const char* const kNotStored = "配偶者特別控除・住宅取得控除のデータを保存できませんでした。\n";
+const QString kNotStored =
+    QStringLiteral("配偶者特別控除・住宅取得控除のデータを保存できませんでした。");
 const char* const kNotRead = "配偶者特別控除・住宅取得控除のデータを読み込めませんでした。\n";
 // The captions of the typed amounts, which name a box that holds no amount.
 const char* const kPayCaption = "受取った給与賞与の計";
@@ -67,6 +69,10 @@ void Form16::lookUpDeduction() {
 // Stores the boxes as they show them: the deduction is not checked against the income. A box
 // that holds no amount is refused by its caption before anything is stored.
 void Form16::save() {
+    if (refuseUnstorableText({{"フリガナ", textOf(kReadingBox).toStdString()},
+                              {"配偶者の氏名", textOf(kNameBox).toStdString()}},
+                             kNotStored))
+        return;
     SpouseHousingRecord record;
     record.spouseReading = textOf(kReadingBox).toStdString();
     record.spouseName = textOf(kNameBox).toStdString();
@@ -86,7 +92,7 @@ void Form16::save() {
     try {
         SpouseHousingFile::save(year, *key, record);
     } catch (const RecordError& error) {
-        reportFailure(kNotStored + QString::fromUtf8(error.what()));
+        reportFailure(kNotStored + "\n" + QString::fromUtf8(error.what()));
     }
 }
 

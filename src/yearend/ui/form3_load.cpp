@@ -1,7 +1,9 @@
 // The sheet's load (データ呼出) from the person's records and its clear (クリア).
 #include "common/amount.h"
 #include "ledger/ledger_totals.h"
+#include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/reported_action.h"
 #include "yearend/ui/form3.h"
 #include "yearend/ui/form3_controls.h"
 
@@ -31,7 +33,17 @@ Form3::LoadResult Form3::load(const QString& title) {
     if (shown_ != owner) takeUpPerson(*owner);
     computedSinceLoad_ = false;
 
-    const SheetLoad loaded = loadSheetRecords(*owner);
+    SheetLoad loaded;
+    try {
+        loaded = loadSheetRecords(*owner);
+    } catch (const RecordError& error) {
+        if (error.kind() != FileErrorKind::NotPutBackYet) throw;
+        // Nothing of a person part old, part new is shown; told by the person, once with the rest
+        // of the action that loaded the sheet.
+        forgetShownPerson();
+        reportRefusal(title, QString::fromUtf8(error.what()));
+        return LoadResult::AmountsDamaged;
+    }
     records_ = loaded.records;
     fillBoxes();
     if (textOf(kStatusBox) ==

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/record_file.h"
 #include "platform/ui/work_screen.h"
 #include "yearend/insurance_file.h"
 
@@ -45,6 +46,8 @@ class Form4 : public WorkScreen {
     void showAmount(int box, std::int32_t value);
     InsuranceRecord recordFromBoxes() const;
     std::optional<InsuranceRecord> computedFromBoxes() const;
+    // The 44 policy texts the record stores, each with its box as the clerk knows it.
+    std::vector<BoxText> storedTexts() const;
     void showRecord(const InsuranceRecord& record);
 
     std::vector<QLineEdit*> boxes_;  // by box number

@@ -1,7 +1,9 @@
 // The insurance screen's actions: clear, load, compute and store, and the social insurance
 // taken from the ledger.
 #include <QLineEdit>
+#include <iterator>
 #include <span>
+#include <utility>
 
 #include "common/amount.h"
 #include "common/failure.h"
@@ -12,6 +14,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/program.h"
 #include "platform/ui/reported_action.h"
+#include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "yearend/insurance_deduction.h"
 #include "yearend/ui/form4.h"
@@ -27,9 +30,20 @@ namespace {
 const char* const kNoPerson =
     "会社と個人が選ばれていないため、保険等のデータを保存できません。\n"
     "会社と個人を選んでから計算実行してください。";
-const char* const kNotStored = "保険等のデータを保存できませんでした。\n";
+const QString kNotStored = QStringLiteral("保険等のデータを保存できませんでした。");
 const char* const kNotRead = "保険等のデータを読み込めませんでした。\n";
 const char* const kLedgerNotRead = "源泉徴収簿の社会保険料を読み込めませんでした。\n";
+
+// The column headings over the policy texts, in the order of kLifeTexts and kCasualtyTexts.
+const char* const kLifeColumns[] = {"生命保険会社等", "種類", "期間", "契約者", "受取人", "続柄"};
+const char* const kCasualtyColumns[] = {"保険会社等", "種類", "期間", "契約者",
+                                        "居住者等",   "続柄", "満期"};
+static_assert(std::size(kLifeColumns) == kLifeTexts.size());
+static_assert(std::size(kCasualtyColumns) == kCasualtyTexts.size());
+
+QString rowCaption(const char* kind, std::size_t index, const char* column) {
+    return QString("%1 %2行目の%3").arg(kind).arg(index + 1).arg(column);
+}
 
 }  // namespace
 
@@ -132,9 +146,6 @@ void Form4::showRecord(const InsuranceRecord& record) {
 // refused by its name before anything is shown or stored.
 InsuranceRecord Form4::recordFromBoxes() const {
     InsuranceRecord record;
-    auto rowCaption = [](const char* kind, std::size_t index, const char* column) {
-        return QString("%1 %2行目の%3").arg(kind).arg(index + 1).arg(column);
-    };
     auto readLife = [&](const char* kind, const auto& rows, auto& policies, auto& premiums) {
         for (std::size_t index = 0; index < rows.size(); ++index) {
             for (const auto& [field, number] : kLifeTexts)
@@ -189,14 +200,35 @@ void Form4::showFedRecord() {
     if (!stored) press(kLedgerInsuranceButton);
 }
 
+std::vector<BoxText> Form4::storedTexts() const {
+    std::vector<BoxText> texts;
+    auto add = [&](const char* kind, std::size_t index, const char* column, int number) {
+        texts.push_back({rowCaption(kind, index, column).toStdString(),
+                         textIn(numberedBox(number)).toStdString()});
+    };
+    for (const auto& [kind, rows] :
+         {std::pair{"生命保険", std::span<const LifeRowBoxes>(kLifeRows)},
+          std::pair{"年金保険", std::span<const LifeRowBoxes>(kPensionRows)}})
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            for (std::size_t column = 0; column < kLifeTexts.size(); ++column)
+                add(kind, index, kLifeColumns[column], rows[index].*kLifeTexts[column].second);
+    for (std::size_t index = 0; index < kCasualtyRows.size(); ++index)
+        for (std::size_t column = 0; column < kCasualtyTexts.size(); ++column)
+            add("損害保険", index, kCasualtyColumns[column],
+                kCasualtyRows[index].*kCasualtyTexts[column].second);
+    return texts;
+}
+
 // Computes from the boxes, shows the totals and results and rewrites the person's record.
-// Nothing is shown or stored without a person, or when a sum leaves the range.
+// Nothing is shown or stored without a person, when a sum leaves the range or when a text cannot
+// be stored.
 void Form4::compute() {
     const auto key = keyFromBoxes();
     if (!key) {
         reportFailure(kNoPerson);
         return;
     }
+    if (refuseUnstorableText(storedTexts(), kNotStored)) return;
     InsuranceRecord record = recordFromBoxes();
     computeInsuranceRecord(record);
     showAmount(kLifeTotalBox, record.lifeTotal);
@@ -210,7 +242,7 @@ void Form4::compute() {
     try {
         InsuranceFile::save(workingYear().toStdString(), *key, record);
     } catch (const RecordError& error) {
-        reportFailure(kNotStored + QString::fromUtf8(error.what()));
+        reportFailure(kNotStored + "\n" + QString::fromUtf8(error.what()));
     }
 }
 

@@ -3,7 +3,9 @@
 // person's own condition, and the basic, spouse and dependants deductions computed from them
 // and stored in the person's dependants record. The actions live in form5_*.cpp by subject.
 #include <optional>
+#include <vector>
 
+#include "platform/record_file.h"
 #include "platform/ui/work_screen.h"
 #include "yearend/dependants_deduction.h"
 #include "yearend/dependants_sheet.h"
@@ -60,6 +62,8 @@ class Form5 : public WorkScreen {
     void compute(ComputedBy by);
     DependantsInput inputFromSheet() const;
     DependantTable tableFromSheet() const;
+    // The table's stored texts, each with its box as the clerk knows it ("扶養家族2の住所").
+    std::vector<BoxText> tableTexts() const;
     void showComputation(const DependantsDeduction& result);
     void showResult(const DependantsDeduction& result);
     std::optional<DependantsRecord> recordFromLedger() const;

@@ -4,6 +4,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
+#include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "printing/ui/form7_controls.h"
 #include "yearend/dependants_file.h"
@@ -16,7 +17,7 @@ using namespace form5;
 
 namespace {
 
-const std::string kNotStored = "扶養控除等のデータを保存できませんでした。\n";
+const std::string kNotStored = "扶養控除等のデータを保存できませんでした。";
 
 }  // namespace
 
@@ -27,6 +28,8 @@ void Form5::compute(ComputedBy by) {
     // changes.
     const DependantsInput input = inputFromSheet();
     (void)tableFromSheet();
+    // A text no record can hold stops it before the sheet changes too.
+    if (refuseUnstorableText(tableTexts(), QString::fromStdString(kNotStored))) return;
     DependantsDeduction result;
     try {
         result = computeDependantsDeduction(input);
@@ -97,6 +100,19 @@ DependantTable Form5::tableFromSheet() const {
     return table;
 }
 
+std::vector<BoxText> Form5::tableTexts() const {
+    std::vector<BoxText> texts;
+    for (const auto& stored : kSpouseStoredBoxes)
+        texts.push_back(
+            {std::string("配偶者の") + stored.column, stdText(textOf(kSpouseRow.*stored.box))});
+    for (std::size_t i = 0; i < kDependantTableRows.size(); ++i) {
+        for (const auto& stored : kDependantStoredBoxes)
+            texts.push_back({"扶養家族" + std::to_string(i + 1) + "の" + stored.column,
+                             stdText(textOf(kDependantTableRows[i].*stored.box))});
+    }
+    return texts;
+}
+
 void Form5::showComputation(const DependantsDeduction& result) {
     for (std::size_t i = 0; i < kGridRows.size(); ++i)
         showAmount(kGridRows[i].total, result.rowTotals[i]);
@@ -135,11 +151,11 @@ void Form5::tellCountReset(std::int64_t withConditions, std::int64_t allowed) {
 
 void Form5::store(const DependantsRecord& record) {
     const auto key = personKeyFromBoxes();
-    if (!key) throw Failure(kNotStored + "会社と個人が選ばれていません。");
+    if (!key) throw Failure(kNotStored + "\n会社と個人が選ばれていません。");
     try {
         DependantsFile::save(workingYear().toStdString(), *key, record);
     } catch (const RecordError& error) {
-        throw Failure(kNotStored + error.what());
+        throw Failure(kNotStored + "\n" + error.what());
     }
     // The print screen's summary shows the spouse's income of the record it last displayed.
     screens::write(form7::kForm, form7::kSpouseIncomeLabel, {});

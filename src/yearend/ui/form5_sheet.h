@@ -22,31 +22,33 @@ struct TableRow {
     const char* other;
 };
 
-// Which box of a table row holds which field of the record's row, in the record's order.
+// Which box of a table row holds which field of the record's row, in the record's order, and the
+// column's heading.
 template <class RecordRow>
 struct StoredBox {
     const char* TableRow::*box;
     std::string RecordRow::*field;
+    const char* column;
 };
 
 inline constexpr StoredBox<SpouseRow> kSpouseStoredBoxes[] = {
-    {&TableRow::name, &SpouseRow::name},
-    {&TableRow::relation, &SpouseRow::relation},
-    {&TableRow::birthDate, &SpouseRow::birthDate},
-    {&TableRow::marker, &SpouseRow::marker},
-    {&TableRow::occupation, &SpouseRow::occupation},
-    {&TableRow::address, &SpouseRow::address},
-    {&TableRow::other, &SpouseRow::other},
+    {&TableRow::name, &SpouseRow::name, "氏名"},
+    {&TableRow::relation, &SpouseRow::relation, "続柄"},
+    {&TableRow::birthDate, &SpouseRow::birthDate, "生年月日"},
+    {&TableRow::marker, &SpouseRow::marker, "老・特"},
+    {&TableRow::occupation, &SpouseRow::occupation, "職業"},
+    {&TableRow::address, &SpouseRow::address, "住所"},
+    {&TableRow::other, &SpouseRow::other, "その他"},
 };
 inline constexpr StoredBox<DependantRow> kDependantStoredBoxes[] = {
-    {&TableRow::name, &DependantRow::name},
-    {&TableRow::relation, &DependantRow::relation},
-    {&TableRow::birthDate, &DependantRow::birthDate},
-    {&TableRow::marker, &DependantRow::marker},
-    {&TableRow::occupation, &DependantRow::occupation},
-    {&TableRow::address, &DependantRow::address},
-    {&TableRow::annualIncome, &DependantRow::annualIncome},
-    {&TableRow::other, &DependantRow::other},
+    {&TableRow::name, &DependantRow::name, "氏名"},
+    {&TableRow::relation, &DependantRow::relation, "続柄"},
+    {&TableRow::birthDate, &DependantRow::birthDate, "生年月日"},
+    {&TableRow::marker, &DependantRow::marker, "老・特"},
+    {&TableRow::occupation, &DependantRow::occupation, "職業"},
+    {&TableRow::address, &DependantRow::address, "住所"},
+    {&TableRow::annualIncome, &DependantRow::annualIncome, "年間所得"},
+    {&TableRow::other, &DependantRow::other, "その他"},
 };
 
 inline constexpr TableRow kSpouseRow{"Text13", "Text14", "Text15", "Text39", "Command20",

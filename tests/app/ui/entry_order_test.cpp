@@ -229,11 +229,13 @@ TEST_F(EntryOrder, ThePersonBeforeLeavesNoDependantsCountOrPreviousPayBehind) {
             takeUp(2);
             enterMonth(5, "250000", "optFu1");
             takeUp(1);
-            enterMonth(5, "300000", "optFu3");
-            enterBonus(1, "6", "500000", "300,000");
+            enterMonth(5, "400000", "optFu3");
+            enterBonus(1, "6", "500000");
+            EXPECT_EQ(screens::read(form9::kForm, form9::kPreviousPayBox), "400,000");
             takeUp(2);
             enterMonth(6, "250000");
             enterBonus(1, "6", "400000");
+            EXPECT_EQ(screens::read(form9::kForm, form9::kPreviousPayBox), "250,000");
             adjust();
         },
         [&] {  // a start between May and June, June's month and bonus taken as offered

@@ -87,10 +87,9 @@ TEST_F(OneMessagePerPress, ARowEnteredComputedOrCopiedTellsItsFailureOnceUnderIt
     };
     const Press presses[] = {
         {"December entered by hand", enterDecemberByHand, "毎月の給与計算", 12, "250000"},
-        {"a bonus entered by hand", [] { enterBonus(form9::kManualEntryButton); },
-         "賞与の源泉所得税", 14, "400000"},
-        {"a bonus computed", [] { enterBonus(form9::kCalculateButton); }, "賞与の源泉所得税", 14,
+        {"a bonus entered by hand", [] { enterBonus(form9::kManualEntryButton); }, "賞与計算", 14,
          "400000"},
+        {"a bonus computed", [] { enterBonus(form9::kCalculateButton); }, "賞与計算", 14, "400000"},
         {"January copied forward", [] { test::click(form2::kForm, form2::copyButton(1)); },
          "源泉徴収簿", 2, "250000"},
     };

@@ -8,14 +8,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/application.h"
+#include "common/paths.h"
+#include "platform/drive_map.h"
+#include "platform/file_system.h"
+#include "platform/kept_files.h"
+#include "support/failing_writes.h"
 #include "support/program_home.h"
 
 namespace nencho::test {
@@ -66,12 +73,14 @@ class ProgramCopy {
     // Whether the copy runs, once it says it runs or has ended; what it said is kept.
     bool runs() {
         const QDeadlineTimer deadline(60'000);
-        // Each turn waits a while for more words, so the turns end with the deadline.
+        // Each turn waits a while for more words, so the turns end with the deadline, or with the
+        // copy when it ends without a word (killed by a fault).
         while (!said_.contains("running\n") && !said_.contains("ended ") &&
-               !deadline.hasExpired()) {
+               process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             process_.waitForReadyRead(50);
             said_ += QString::fromUtf8(process_.readAllStandardOutput());
         }
+        said_ += QString::fromUtf8(process_.readAllStandardOutput());
         return said_.contains("running\n");
     }
     // Ends a running copy as a clerk would; the copy's exit status.
@@ -236,6 +245,56 @@ TEST(ProgramCopies, TwoDataHomesSharingOneDataFolderThroughALinkRunOneCopy) {
         ProgramCopy other(linked);
         expectExactlyOneRuns(one, other);
     }
+}
+
+// The record files under a folder, each with its bytes.
+std::vector<std::pair<std::string, std::string>> recordsUnder(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        records.emplace_back(fs::relative(entry.path(), folder).string(), bytes.str());
+    }
+    std::sort(records.begin(), records.end());
+    return records;
+}
+
+// A start whose clean-up cannot finish (two keep lists naming one record, as only a fault from
+// outside leaves them, on a disk that refuses every write) tells the clerk what it could not put
+// right, changes nothing, and opens its window all the same.
+TEST(ProgramCopies, AStartWhoseCleanUpCannotFinishTellsItAndOpensItsWindow) {
+    const ProgramHome home;
+    const fs::path dataFolder = dataFolderOf(home);
+    {
+        // The records as runs left them, written through the program's own file layer.
+        DriveMap::instance().setDrive('c', dataFolder.parent_path());
+        ensureDataTree("H17");
+        const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
+        writeFile(ledger, "the ledger as it was before the work");
+        KeptFiles first({ledger});
+        writeFile(ledger, "the ledger as the first work left it");
+        KeptFiles second({ledger});
+        writeFile(ledger, "the ledger as the second work left it");
+        DriveMap::instance().clear();
+    }
+    const auto before = recordsUnder(dataFolder);
+
+    FailingWrites refusing;
+    refusing.arm();  // the copy inherits a disk that refuses every write
+    ProgramCopy copy(home);
+    const bool started = copy.started();
+    refusing.disarm();
+    ASSERT_TRUE(started);
+    copy.go();
+    EXPECT_TRUE(copy.runs()) << copy.said().toStdString();
+    EXPECT_EQ(copy.end(), 0);
+    EXPECT_TRUE(copy.said().startsWith("message 前回の作業の片付け: "))
+        << copy.said().toStdString();
+    EXPECT_TRUE(copy.said().contains("次のものは片付けられませんでした。"))
+        << copy.said().toStdString();
+    EXPECT_EQ(recordsUnder(dataFolder), before);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // What the start of the program puts right after a run that ended half-way, and tells once.
+#include <stdexcept>
+
 #include "app/ui/application.h"
 #include "common/paths.h"
+#include "platform/file_steps.h"
 #include "platform/file_system.h"
 #include "platform/kept_files.h"
 #include "platform/piece_of_work.h"
@@ -83,6 +86,66 @@ TEST_F(StartRecovery, TheMessageNamesThePersonsBesideTheirRecords) {
         EXPECT_EQ(message.contains("片付けられませんでした"), !canPutBack);
         PieceOfWork::forgetRun();
     }
+}
+
+// Two keep lists naming one record, on a disk that now refuses writes (no run of the program
+// leaves two, but a fault from outside may): the start tells what it could not put right, by the
+// person, changes nothing more, and goes on.
+TEST_F(StartRecovery, TwoListsOfOneRecordOnARefusingDiskAreToldAndTheStartGoesOn) {
+    ensureDataTree("H17");
+    PersonEntry person;
+    person.companyCode = 1;
+    person.personCode = 2;
+    person.personKey = 102;
+    person.name = "山田　太郎";
+    PersonFile::createNew(person);
+    const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
+    writeBytes(ledger, "ledger before");
+    {
+        KeptFiles first({ledger});
+        nencho::writeFile(ledger, "half saved");
+        KeptFiles second({ledger});
+        nencho::writeFile(ledger, "half saved again");
+    }
+    PieceOfWork::forgetRun();  // the program ended here
+    const auto before = dataSnapshot();
+    {
+        const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
+        EXPECT_NO_THROW(recoverAtStart(fs::file_time_type::clock::now()));
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "前回の作業の片付け");
+    const QString told = dialogs->messages[0].prompt;
+    EXPECT_TRUE(told.contains("次のものは片付けられませんでした。")) << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        QString::fromStdString("会社コード 1　個人コード 2　山田　太郎\n　　" + ledger)))
+        << told.toStdString();
+    EXPECT_EQ(dataSnapshot(), before);
+}
+
+// A fault of the program anywhere in the clean-up ends it there, told under the clean-up's title;
+// nothing after it is changed, and the start goes on.
+TEST_F(StartRecovery, AFaultInTheCleanUpIsToldAndEndsIt) {
+    ensureDataTree("H17");
+    const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
+    writeBytes(ledger, "ledger before");
+    {
+        KeptFiles kept({ledger});
+        nencho::writeFile(ledger, "half saved");
+    }
+    PieceOfWork::forgetRun();
+    const auto before = dataSnapshot();
+    setFileStepHook([](FileStep, const fs::path&) {
+        throw std::logic_error("片付けの途中で予期しない状態になりました。");
+    });
+    EXPECT_NO_THROW(recoverAtStart(fs::file_time_type::clock::now()));
+    setFileStepHook({});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "前回の作業の片付け");
+    EXPECT_TRUE(dialogs->messages[0].prompt.contains("片付けの途中で予期しない状態になりました。"));
+    EXPECT_EQ(dataSnapshot(), before);
+    startAgain();
+    EXPECT_EQ(readBytes(ledger), "ledger before");
 }
 
 TEST_F(StartRecovery, ACleanDataFolderSaysNothing) {

@@ -108,8 +108,8 @@ TEST_F(Form17Test, RangeRunsPrintTheTypedCodesOrSayWhyNothing) {
         const char* last;
         const char* says;
     };
-    for (const Case& c :
-         {Case{"5", "2", "大きい"}, Case{"", "", "両方に"}, Case{"3", "", "両方に"}}) {
+    for (const Case& c : {Case{"5", "2", "大きい"}, Case{"", "", "両方に"}, Case{"3", "", "両方に"},
+                          Case{"2.5", "3", "「人目から」の個人コードには数字を入力してください"}}) {
         printing.opener().documents.clear();
         dialogs->messages.clear();
         typeRange(c.first, c.last);
@@ -130,16 +130,23 @@ TEST_F(Form17Test, SameCopiesTheFirstCodeAndCEmptiesBoth) {
         const char* first;
         const char* copied;
     };
-    for (const Case& c : {Case{"3", "3"}, Case{"2.5", "2"}, Case{"3.5", "4"}}) {
+    for (const Case& c : {Case{"3", "3"}, Case{" ３ ", "3"}, Case{"2.5", "9"}, Case{"3.5", "9"},
+                          Case{"三", "9"}, Case{"", "9"}}) {
+        dialogs->messages.clear();
         typeRange(c.first, "9");
         click(kForm, kSameCodeButton);
         EXPECT_EQ(shown(kLastCodeRangeBox), c.copied) << c.first;
         EXPECT_EQ(shown(kFirstCodeBox), c.first);
+        // What is no code is refused by its box, never rounded to another person's code.
+        if (QString(c.copied) == "9") {
+            ASSERT_EQ(dialogs->messages.size(), 1u) << c.first;
+            EXPECT_EQ(dialogs->messages[0].title, "特定の印刷");
+            EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("「人目から」の個人コード"))
+                << dialogs->messages[0].prompt.toStdString();
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty()) << c.first;
+        }
     }
-    typeRange("三", "9");
-    click(kForm, kSameCodeButton);
-    EXPECT_EQ(shown(kLastCodeRangeBox), "9");
-    EXPECT_EQ(dialogs->beeps, 1);
 
     click(kForm, kRangeClearButton);
     EXPECT_EQ(shown(kFirstCodeBox), "");

@@ -60,8 +60,8 @@ class LedgerDeletion : public LedgerScreenTest {
     std::string february;
 };
 
-// Whatever dependants option the monthly screen was left on, the deleted year holds none and no
-// count is asked for.
+// Whatever dependants option the monthly screen was left on for this person, the deleted year
+// holds none and no count is asked for.
 TEST_F(LedgerDeletion, ConfirmedDeletionLeavesZerosEmptyPayDatesAndAZeroJanuary) {
     for (const char* option : {"optFu0", "optFu3", "optFu5"}) {
         SCOPED_TRACE(option);
@@ -69,7 +69,10 @@ TEST_F(LedgerDeletion, ConfirmedDeletionLeavesZerosEmptyPayDatesAndAZeroJanuary)
             TearDown();
             SetUp();
         }
+        // A month of this person handed to the monthly screen, the clerk's choice left on it.
+        click("Form2", form2::monthComputeButton(2));
         screens::setOption("Form8", option, true);
+        dialogs->messages.clear();
         dialogs->answers.push_back(MessageAnswer::Ok);
         click("Form2", kDeleteButton);
 

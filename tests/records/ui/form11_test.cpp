@@ -8,6 +8,7 @@
 
 #include "common/paths.h"
 #include "platform/ui/screen.h"
+#include "support/file_faults.h"
 #include "support/screen_test.h"
 
 namespace nencho {
@@ -231,15 +232,44 @@ TEST_F(Form11Test, AMissingCompanyFolderBelowAnExistingRootIsMade) {
     EXPECT_TRUE(exists("c:\\年末調整\\源泉簿"));
 }
 
-TEST_F(Form11Test, ANameTheFileCannotHoldIsRefusedBeforeAnyQuestion) {
-    Screen& screen = open();
-    registerNew(screen);
-    const std::string before = readBytes(companyFilePath(5));
-    screen.setTextOf("Text3", "山田\"商事\"");
-    test::click("Form11", "Command4");
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "会社登録");
-    EXPECT_EQ(readBytes(companyFilePath(5)), before);
+// A text no company record can hold, in any box registration stores, is named with its box
+// before any question, and nothing is made or written; a character that shows nothing is named
+// by its code point.
+TEST_F(Form11Test, ATextTheFileCannotHoldIsRefusedByItsBoxBeforeAnyQuestion) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Text3", "山田\"商事\"",
+         "「法人名」に保存できない文字が含まれています。「\"」は保存できません。"},
+        {"Text5", "A¥B", "「納税地」に保存できない文字が含まれています。「¥」は保存できません。"},
+        {"Text12", "03-1234\u200B-5678",
+         "「電話番号」に保存できない文字が含まれています。「見えない文字（U+"
+         "200B）」は保存できません。"},
+        {"Text25", "山田\u3000タ\u3099ロウ",
+         "「代表者氏名」に保存できない文字が含まれています。「前の文字に付く濁点（U+3099）」は保存"
+         "できません。"},
+    };
+    for (const bool registered : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + (registered ? " over a registered company" : ""));
+            Screen& screen = open();
+            if (registered) registerNew(screen);
+            const auto before = test::dataSnapshot();
+            dialogs->messages.clear();
+            type(screen, "5", "山田商事", "東京都", "03-1234-5678");
+            screen.setTextOf(c.box, c.typed);
+            test::click("Form11", "Command4");
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].title, "会社登録");
+            EXPECT_EQ(dialogs->messages[0].prompt, QString("会社は登録していません。\n") + c.told);
+            EXPECT_EQ(test::dataSnapshot(), before);
+            EXPECT_EQ(screen.textOf(c.box), c.typed);
+            screen.setTextOf(c.box, "");
+        }
+    }
 }
 
 TEST_F(Form11Test, LoadFillsEveryBoxFromTheStoredFile) {
@@ -393,26 +423,33 @@ TEST_F(Form11Test, AfterARegistrationTheCodeTypedGoesIntoTheCodeBox) {
     EXPECT_FALSE(exists(companyFilePath(6)));
 }
 
-// The screen opens in the code box; Enter walks the four boxes and ends on 登録実行, where the
-// space bar registers, as on any button.
-TEST_F(Form11Test, EnterMovesFromCodeToNameToTaxPlaceToPhoneThenToTheRegistration) {
-    open();
-    QApplication::processEvents();
-    const char* order[] = {"Text1", "Text3", "Text5", "Text12", "Command4"};
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
-    QTest::keyClicks(QApplication::focusWidget(), "5");
-    for (int i = 1; i < 5; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(focused, &enter);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]);
+// The screen opens in the code box; Enter walks the four boxes and ends on 登録実行, where Enter
+// registers, as the space bar does, as on any button: a company registered by keyboard only.
+TEST_F(Form11Test, EnterMovesFromCodeToNameToTaxPlaceToPhoneThenRegisters) {
+    for (const auto& [key, code] : {std::pair{Qt::Key_Return, 5}, std::pair{Qt::Key_Space, 6}}) {
+        SCOPED_TRACE(code);
+        dialogs->tabs = 0;
+        open();
+        QApplication::processEvents();
+        const char* order[] = {"Text1", "Text3", "Text5", "Text12", "Command4"};
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(code));
+        for (int i = 1; i < 5; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(focused, &enter);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]);
+            if (i < 4) QTest::keyClicks(QApplication::focusWidget(), "x");
+        }
+        EXPECT_EQ(dialogs->tabs, 4);
+        EXPECT_FALSE(exists(companyFilePath(code)));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(exists(companyFilePath(code)));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
     }
-    EXPECT_EQ(dialogs->tabs, 4);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(exists(companyFilePath(5)));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[0]);
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 }  // namespace

@@ -149,6 +149,50 @@ TEST_F(Form12Test, PersonDeletionAsksAboutTheTypedCodeAndDeletesOnlyThatPerson) 
     EXPECT_EQ(dialogs->beeps, 2);
 }
 
+// A code is taken as typed, as on the main menu: a fraction or letters in a code box are refused
+// by the box, never read as another person's or company's code. Nothing is asked, loaded,
+// deleted or copied.
+TEST_F(Form12Test, ACodeThatIsNoWholeNumberIsRefusedByItsBox) {
+    writeCompany(1, "山田商事");
+    writeCompany(2, "二社");
+    writePerson(1, 1, "一郎");
+    writePerson(1, 2, "二郎");
+    writePerson(1, 14, "十四郎");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* button;
+        const char* title;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Text4", "1.5", "Command1", "個人データの削除", "個人コードには数字を入力してください"},
+        {"Text4", "13.5", "Command1", "個人データの削除", "個人コードには数字を入力してください"},
+        {"Text4", "2番", "Command4", "個人呼び出し", "個人コードには数字を入力してください"},
+        {"Text1", "1.5", "Command5", "会社・従業員全員の削除",
+         "会社コードには数字を入力してください"},
+        {"Text1", "1,2", "Command1", "個人データの削除", "会社コードには数字を入力してください"},
+        {"Text5", "2.5", "Command10", "個人コードの変更",
+         "新しい個人コードには数字を入力してください"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed + " " + c.button);
+        Screen& screen = open();
+        choose(screen, "List1", 0);
+        choose(screen, "List2", 0);
+        screen.setTextOf(c.box, c.typed);
+        dialogs->messages.clear();
+        test::click("Form12", c.button);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, c.title);
+        EXPECT_EQ(dialogs->messages[0].prompt, c.told);
+        EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::Ok);
+        EXPECT_TRUE(exists(companyFilePath(1)));
+        for (int person : {1, 2, 14}) EXPECT_EQ(countExisting(sevenFiles(1, person)), 7);
+        EXPECT_FALSE(exists(personFilePath(103)));
+    }
+}
+
 // A company or person registered without a name is asked about by its code, never by an empty
 // name before the question's words.
 TEST_F(Form12Test, TheDeletionQuestionsNameTheCodeOfARecordWithoutAName) {

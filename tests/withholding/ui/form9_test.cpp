@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "platform/file_system.h"
 #include "platform/ui/screen.h"
+#include "support/failing_writes.h"
 #include "support/screen_test.h"
 #include "withholding/checked_amounts.h"
 #include "withholding/ui/calculation_screen_test.h"
@@ -150,6 +152,54 @@ TEST_F(Form9Test, ATypedValueThatIsNoNumberAsTypedIsRefusedByItsBox) {
     }
 }
 
+// Whatever either calculation tells of one press (a typed value refused, a calculation that cannot
+// be made, a bonus number that is not one, a save the disk refuses) comes under one title.
+TEST_F(Form9Test, EveryMessageOfTheBonusScreenComesUnderTheBonusCalculationsTitle) {
+    struct Case {
+        const char* what;
+        const char* button;
+        std::function<void(Screen&)> set;
+        bool diskRefuses;
+    };
+    const Case cases[] = {
+        {"a previous pay that is no number", "Command1",
+         [](Screen& form) { form.setTextOf("Text1", "30万"); }, false},
+        {"a bonus whose premium leaves the range", "Command1",
+         [](Screen& form) {
+             form.setTextOf("Label3", "715,827,883");
+             screens::setCheck("Form9", "chkKenkou", true);
+         },
+         false},
+        {"a bonus number that is not one", "Command1",
+         [](Screen& form) { form.setTextOf("Text3", "4"); }, false},
+        {"a save the disk refuses", "Command1", [](Screen&) {}, true},
+        {"a typed tax that is no number", "Command4",
+         [](Screen& form) { form.setTextOf("Text2", "1,2"); }, false},
+        {"too much social insurance typed", "Command4",
+         [](Screen& form) {
+             form.setTextOf("Label3", "-2,147,483,648");
+             form.setTextOf("Text8", "1");
+         },
+         false},
+        {"a manual entry the disk refuses", "Command4", [](Screen&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen& form = handIn(1, "500,000");
+        form.setTextOf("Text1", "300000");
+        c.set(form);
+        dialogs->messages.clear();
+        {
+            FailingWrites failing;
+            if (c.diskRefuses) failing.arm();
+            click("Form9", c.button);
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "賞与計算");
+        screens::setCheck("Form9", "chkKenkou", false);
+    }
+}
+
 TEST_F(Form9Test, ABonusNumberThatIsNotOneToThreeIsExplained) {
     for (const char* button : {"Command1", "Command4"}) {
         Screen& form = handIn(1, "500,000");
@@ -202,6 +252,25 @@ TEST_F(Form9Test, EnterLeadsThroughTheManualBoxesToTheEntryButton) {
     QApplication::sendEvent(QApplication::focusWidget(), &enter);
     EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
     EXPECT_EQ(rowOf(3)[0], "500,000");
+}
+
+// 計算実行 reached by the clerk's keys: Enter computes the bonus and writes it back, as the space
+// bar does.
+TEST_F(Form9Test, EnterOnTheFocusedCalculateButtonComputesTheBonus) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        Screen& form = handIn(1, "500,000");
+        form.setTextOf("Text1", "300000");
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        form.control<QPushButton>("Command1")->setFocus(Qt::TabFocusReason);
+        clearEvents();
+        QTest::keyClick(form.controlWidget("Command1"), key);
+        EXPECT_EQ(pressesOn("Form2"), kTotalsAndSave);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(rowOf(1)[0], "500,000");
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 // Only a key that types a character (Enter included) runs the entry from its button; moving on

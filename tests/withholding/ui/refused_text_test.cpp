@@ -152,7 +152,7 @@ TEST_F(RefusedTextTest, ABonusComputedWhileADayBoxHoldsAQuoteIsNotSaved) {
         click("Form9", button);
 
         ASSERT_EQ(dialogs->messages.size(), 1u) << button;
-        EXPECT_EQ(dialogs->messages[0].title, "賞与の源泉所得税");
+        EXPECT_EQ(dialogs->messages[0].title, "賞与計算");
         EXPECT_EQ(dialogs->messages[0].prompt,
                   "賞与1は保存していません。\n"
                   "「1月の日」に保存できない文字が含まれています。" +

@@ -2,6 +2,7 @@
 // looked up from the income, its record, its load and its clear buttons.
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "common/amount.h"
 #include "insurance_screen_test.h"
@@ -198,15 +199,31 @@ TEST_F(SpouseHousingScreen, ARecordThatCannotBeStoredIsReportedAndTheOldOneStays
     writeBytes(yearFile(1, 2, YearFileKind::SpouseHousing),
                goldenBytes("spouse_housing_worked_example.txt"));
     open(1, 2);
-    for (const char* name : {"山田 \"花子\"", "𠮷田　花子"}) {
+    // Each refused text names its box; one that shows nothing is named by its code point.
+    const std::tuple<const char*, const char*, const char*, const char*> refused[] = {
+        {"Text6", "山田 \"花子\"", "配偶者の氏名", "\""},
+        {"Text6", "𠮷田　花子", "配偶者の氏名", "𠮷"},
+        {"Text5", "ヤマダ\u200Bハナコ", "フリガナ", "見えない文字（U+200B）"},
+    };
+    for (const auto& [name, typed, caption, shown] : refused) {
+        SCOPED_TRACE(typed);
         dialogs->messages.clear();
-        type("Text6", name);
-        click("Form16", "Command3");
-        ASSERT_EQ(dialogs->messages.size(), 1u) << name;
-        EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(
-            "配偶者特別控除・住宅取得控除のデータを保存できませんでした。"));
-        EXPECT_EQ(readBytes(yearFile(1, 2, YearFileKind::SpouseHousing)),
-                  goldenBytes("spouse_housing_worked_example.txt"));
+        const QString kept = box(name);
+        type(name, typed);
+        type("Text1", "12,345");
+        for (const char* button : {"Command3", "Command7"}) {
+            dialogs->messages.clear();
+            click("Form16", button);
+            ASSERT_EQ(dialogs->messages.size(), 1u) << button;
+            EXPECT_EQ(dialogs->messages[0].prompt,
+                      QString("配偶者特別控除・住宅取得控除のデータを保存できませんでした。\n"
+                              "「%1」に保存できない文字が含まれています。「%2」は保存できません。")
+                          .arg(caption, shown));
+            EXPECT_EQ(readBytes(yearFile(1, 2, YearFileKind::SpouseHousing)),
+                      goldenBytes("spouse_housing_worked_example.txt"));
+            EXPECT_EQ(box("Text1"), "12,345") << button;  // nothing of the save shown
+        }
+        type(name, kept);
     }
 }
 

@@ -269,17 +269,32 @@ TEST_F(InsuranceScreen, ARecordThatCannotBeStoredIsReportedAndTheOldOneStays) {
     click("Form4", "Command1");
     const std::string before = readBytes(yearFile(1, 2, YearFileKind::Insurance));
 
-    const std::pair<int, const char*> refused[] = {{9, "\"A\"生命"}, {63, "満期😀"}};
-    for (const auto& [number, text] : refused) {
+    const QString total = box(30);
+    // Each refused text names its box; one that shows nothing is named by its code point.
+    // Nothing is shown or stored: the life total stays as the record has it.
+    const std::tuple<int, const char*, const char*, const char*> refused[] = {
+        {9, "\"A\"生命", "生命保険 1行目の生命保険会社等", "\""},
+        {63, "満期😀", "損害保険 1行目の満期", "😀"},
+        {38, "個人\u200B年金", "年金保険 2行目の種類", "見えない文字（U+200B）"},
+        {68, "\u200F本人", "損害保険 2行目の居住者等", "見えない文字（U+200F）"},
+        {27, "ハ\u309Aパ", "生命保険 3行目の続柄", "前の文字に付く半濁点（U+309A）"},
+    };
+    for (const auto& [number, text, caption, shown] : refused) {
         dialogs->messages.clear();
         type(number, text);
+        type(21, "77,777");
         click("Form4", "Command1");
         ASSERT_EQ(dialogs->messages.size(), 1u) << text;
         EXPECT_EQ(dialogs->messages[0].title, "計算実行");
-        EXPECT_TRUE(
-            dialogs->messages[0].prompt.startsWith("保険等のデータを保存できませんでした。"));
+        EXPECT_EQ(
+            dialogs->messages[0].prompt,
+            QString("保険等のデータを保存できませんでした。\n「%1」に保存できない文字が含まれて"
+                    "います。「%2」は保存できません。")
+                .arg(caption, shown));
         EXPECT_EQ(readBytes(yearFile(1, 2, YearFileKind::Insurance)), before) << text;
+        EXPECT_EQ(box(30), total) << text;
         type(number, "");
+        type(21, "");
     }
 
     dialogs->messages.clear();

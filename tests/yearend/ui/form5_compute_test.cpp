@@ -326,6 +326,37 @@ TEST_F(DependantsComputation, AStoredComputationEmptiesThePrintScreensSpouseInco
     EXPECT_EQ(screens::read(form7::kForm, form7::kSpouseIncomeLabel), "");
 }
 
+// A text of the table no record can hold is named with its box, whoever pressed 計算実行, before
+// the sheet or its record changes; one that shows nothing is named by its code point.
+TEST_F(DependantsComputation, ATextNoRecordCanHoldIsRefusedByItsBox) {
+    click(kComputeButton);
+    const std::string before = readBytes(recordPath());
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {kSpouseRow.name, "山田\"花子\"", "配偶者の氏名", "\""},
+        {kDependantTableRows[1].address, "東京都\u200B港区", "扶養家族2の住所",
+         "見えない文字（U+200B）"},
+        {kDependantTableRows[4].other, "メモ\u2060あり", "扶養家族5のその他",
+         "見えない文字（U+2060）"},
+    };
+    for (const auto& [box, typed, caption, shown] : cases) {
+        SCOPED_TRACE(caption);
+        type(box, typed);
+        type(kDependantsCountBox, "2");
+        dialogs->messages.clear();
+        click(kComputeButton);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "計算実行");
+        EXPECT_EQ(dialogs->messages[0].prompt,
+                  QString("扶養控除等のデータを保存できませんでした。\n「%1」に保存できない文字が"
+                          "含まれています。「%2」は保存できません。")
+                      .arg(caption, shown));
+        EXPECT_EQ(readBytes(recordPath()), before);
+        EXPECT_EQ(text(kTotalBox), "380,000円");  // not the two dependants' total
+        type(box, "");
+        type(kDependantsCountBox, "");
+    }
+}
+
 TEST_F(DependantsComputation, FailuresAreSaidAndLeaveTheStoredRecord) {
     click(kComputeButton);
     const std::string before = readBytes(recordPath());

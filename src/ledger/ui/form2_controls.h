@@ -3,6 +3,7 @@
 // buttons, which do not follow the row order.
 #include <QString>
 
+#include "platform/ui/person_boxes.h"
 #include "platform/ui/work_screen_controls.h"
 
 namespace nencho::form2 {
@@ -59,5 +60,8 @@ inline constexpr const char* kPersonBox = "Text162";
 inline constexpr const char* kPresetCounterBox = "Text2";
 inline constexpr const char* kDeleteButton = "Command59";        // データ削除
 inline constexpr const char* kPayDayPresetButton = "Command60";  // 日, over the day column
+
+// The boxes that name the person the screen works on.
+inline constexpr screens::PersonBoxes kPersonBoxes{kForm, kYearBox, kCompanyBox, kPersonBox};
 
 }  // namespace nencho::form2

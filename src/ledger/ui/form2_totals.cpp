@@ -28,51 +28,36 @@ QString amount(std::int32_t value) {
 // A screen fed by the ledger: its year, company and person boxes and the buttons that take up
 // a person, as the main menu presses them when it opens the screen.
 struct FedScreen {
-    const char* form;
-    const char* yearBox;
-    const char* companyBox;
-    const char* personBox;
+    screens::PersonBoxes boxes;
     std::initializer_list<const char*> takeUpPerson;
 };
 
 const FedScreen* fedScreen(const QString& form) {
     static const FedScreen screens[] = {
-        {form3::kForm,
-         form3::kYearBox,
-         form3::kCompanyBox,
-         form3::kPersonBox,
-         {form3::kYearButton, form3::kClearButton, form3::kLoadButton}},
+        {form3::kPersonBoxes, {form3::kYearButton, form3::kClearButton, form3::kLoadButton}},
     };
     for (const FedScreen& screen : screens)
-        if (form == screen.form) return &screen;
+        if (form == screen.boxes.form) return &screen;
     return nullptr;
 }
 
 // A screen showing a record the save feeds: its year, company and person boxes, the box that
 // shows the ledger's figure, and the button that has it show its record again.
 struct FedView {
-    const char* form;
-    const char* yearBox;
-    const char* companyBox;
-    const char* personBox;
+    screens::PersonBoxes boxes;
     const char* fedBox;
     QString (*fedText)(const LedgerFeed& feed);
     const char* showRecordButton;
 };
 
 const FedView kFedViews[] = {
-    {form4::kForm, form4::kYearBox, form4::kCompanyBox, form4::kPersonBox,
-     form4::kLedgerInsuranceBox, [](const LedgerFeed& feed) { return amount(feed.grandInsurance); },
+    {form4::kPersonBoxes, form4::kLedgerInsuranceBox,
+     [](const LedgerFeed& feed) { return amount(feed.grandInsurance); },
      form4::kShowFedRecordButton},
-    {form5::kForm, form5::kYearBox, form5::kCompanyBox, form5::kPersonBox,
-     form5::kDependantsCountBox,
+    {form5::kPersonBoxes, form5::kDependantsCountBox,
      [](const LedgerFeed& feed) { return QString::number(feed.decemberDependants); },
      form5::kShowFedRecordButton},
 };
-
-bool holdsCode(const QString& form, const char* box, std::int32_t code) {
-    return parseAmount(screens::read(form, box).toStdString()) == code;
-}
 
 // Whether the save can form the grand totals of the sheet: a totals button that takes rows the
 // save would then refuse shows and feeds nothing.
@@ -174,13 +159,11 @@ void Form2::showTotalRow(int row, const LedgerSheet& totals) {
 void Form2::followLedgerPerson(const QString& form) {
     const FedScreen* fed = fedScreen(form);
     const LedgerOwner owner = owner_.value();
-    if (screens::read(form, fed->yearBox) == workingYear() &&
-        holdsCode(form, fed->companyBox, owner.companyCode) &&
-        holdsCode(form, fed->personBox, owner.personCode))
+    if (screens::namesPerson(fed->boxes, workingYear(), owner.companyCode, owner.personCode))
         return;
-    screens::write(form, fed->yearBox, workingYear());
-    screens::write(form, fed->companyBox, QString::number(owner.companyCode));
-    screens::write(form, fed->personBox, QString::number(owner.personCode));
+    screens::write(form, fed->boxes.yearBox, workingYear());
+    screens::write(form, fed->boxes.companyBox, QString::number(owner.companyCode));
+    screens::write(form, fed->boxes.personBox, QString::number(owner.personCode));
     for (const char* button : fed->takeUpPerson) screens::press(form, button);
 }
 
@@ -224,13 +207,11 @@ void Form2::showFedRecords() {
     const LedgerFeed feed = feedOf(sheet());
     const LedgerOwner owner = owner_.value();
     for (const FedView& view : kFedViews) {
-        if (!ScreenRegistry::instance().existing(view.form)) continue;
-        if (screens::read(view.form, view.yearBox) != workingYear() ||
-            !holdsCode(view.form, view.companyBox, owner.companyCode) ||
-            !holdsCode(view.form, view.personBox, owner.personCode))
+        if (!ScreenRegistry::instance().existing(view.boxes.form) ||
+            !screens::namesPerson(view.boxes, workingYear(), owner.companyCode, owner.personCode))
             continue;
-        screens::write(view.form, view.fedBox, view.fedText(feed));
-        screens::press(view.form, view.showRecordButton);
+        screens::write(view.boxes.form, view.fedBox, view.fedText(feed));
+        screens::press(view.boxes.form, view.showRecordButton);
     }
 }
 

@@ -12,10 +12,13 @@
 // screen that reaches another while it is built, or a waiting drive that fails, is a fault of
 // the program, reported by the action guard with the screen and the drive named.
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/person_boxes.h"
 
 namespace nencho {
 
@@ -107,6 +110,11 @@ void open(const QString& form);
 void hide(const QString& form);
 // Whether a screen is on view; asking builds no screen.
 bool isShown(const QString& form);
+
+// Whether the screen names this year, company and person in its boxes (a code as a whole
+// number, however typed). Its boxes are read: a screen not built yet is built first.
+bool namesPerson(const PersonBoxes& boxes, const QString& year, std::int64_t companyCode,
+                 std::int64_t personCode);
 
 }  // namespace screens
 

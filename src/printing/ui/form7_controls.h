@@ -1,5 +1,6 @@
 #pragma once
 // The print screen's controls that other screens write or press, and those its own code touches.
+#include "platform/ui/person_boxes.h"
 #include "platform/ui/work_screen_controls.h"
 
 namespace nencho::form7 {
@@ -79,5 +80,8 @@ inline constexpr const char* kNoteLine2Label = "Label43";
 inline constexpr const char* kBirthDateLabel = "Label50";
 inline constexpr const char* kFixedRateCaptionLabel = "Label51";
 inline constexpr const char* kFixedRateLabel = "Label52";
+
+// The boxes that name the person the screen works on.
+inline constexpr screens::PersonBoxes kPersonBoxes{kForm, kYearBox, kCompanyBox, kPersonBox};
 
 }  // namespace nencho::form7

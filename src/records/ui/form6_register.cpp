@@ -214,44 +214,27 @@ bool Form6::overwritePerson() {
 // built, is left as it is.
 void Form6::takeUpRegisteredPerson(std::initializer_list<const char*> forms) {
     struct PersonScreen {
-        const char* form;
-        const char* yearBox;
-        const char* companyBox;
-        const char* personBox;
+        screens::PersonBoxes boxes;
         std::initializer_list<const char*> takeUp;
     };
     static const PersonScreen screensOfPerson[] = {
-        {form2::kForm,
-         form2::kYearBox,
-         form2::kCompanyBox,
-         form2::kPersonBox,
-         {form2::kYearButton, form2::kDisplayClearButton, form2::kLoadButton}},
-        {form4::kForm,
-         form4::kYearBox,
-         form4::kCompanyBox,
-         form4::kPersonBox,
+        {form2::kPersonBoxes, {form2::kYearButton, form2::kDisplayClearButton, form2::kLoadButton}},
+        {form4::kPersonBoxes,
          {form4::kYearButton, form4::kClearButton, form4::kLoadButton,
           form4::kLedgerInsuranceButton}},
-        {form5::kForm,
-         form5::kYearBox,
-         form5::kCompanyBox,
-         form5::kPersonBox,
+        {form5::kPersonBoxes,
          {form5::kYearButton, form5::kClearButton, form5::kLoadButton,
           form5::kOwnConditionsButton}},
-    };
-    const auto holds = [](const char* form, const char* box, std::int32_t code) {
-        return parseAmount(stdText(screens::read(form, box))) == code;
     };
     const auto named = [&](const char* form) {
         return std::ranges::any_of(forms, [&](const char* name) { return QString(name) == form; });
     };
     for (const PersonScreen& screen : screensOfPerson) {
-        if (!named(screen.form) || !ScreenRegistry::instance().existing(screen.form)) continue;
-        if (screens::read(screen.form, screen.yearBox) != workingYear() ||
-            !holds(screen.form, screen.companyBox, entry_.companyCode) ||
-            !holds(screen.form, screen.personBox, entry_.personCode))
+        if (!named(screen.boxes.form) || !ScreenRegistry::instance().existing(screen.boxes.form) ||
+            !screens::namesPerson(screen.boxes, workingYear(), entry_.companyCode,
+                                  entry_.personCode))
             continue;
-        for (const char* button : screen.takeUp) screens::press(screen.form, button);
+        for (const char* button : screen.takeUp) screens::press(screen.boxes.form, button);
     }
 }
 

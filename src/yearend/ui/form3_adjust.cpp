@@ -185,17 +185,10 @@ void Form3::emptyPrintScreenDeclarations() {
 // records again, so that it shows the stored result. A hidden one loads the person when it is
 // opened, and every printout reads the records as they stand.
 void Form3::refreshPrintScreen() {
-    const Screen* print = ScreenRegistry::instance().existing(form7::kForm);
-    if (!print || !print->isVisible()) return;
     const auto owner = ownerFromBoxes();
-    if (!owner) return;
-    const auto holds = [](const char* box, std::int64_t code) {
-        return parseAmount(screens::read(form7::kForm, box).trimmed().toStdString()) == code;
-    };
-    if (screens::read(form7::kForm, form7::kYearBox) !=
-            QString::fromStdString(owner->taxYearCode) ||
-        !holds(form7::kCompanyBox, owner->companyCode) ||
-        !holds(form7::kPersonBox, owner->personCode))
+    if (!owner || !screens::isShown(form7::kForm) ||
+        !screens::namesPerson(form7::kPersonBoxes, QString::fromStdString(owner->taxYearCode),
+                              owner->companyCode, owner->personCode))
         return;
     screens::press(form7::kForm, form7::kLoadButton);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The year-end sheet's controls that other screens write or press.
+#include "platform/ui/person_boxes.h"
 #include "platform/ui/work_screen_controls.h"
 
 namespace nencho::form3 {
@@ -50,5 +51,8 @@ inline constexpr const char* kBalanceBox = "Text48";  // the balance without its
 inline constexpr const char* kShortfallCaption = "Text13";
 inline constexpr const char* kRefundCaption = "Text18";
 inline constexpr const char* kAnnualTaxCaption = "Text20";  // "平成１７年分年税額"
+
+// The boxes that name the person the screen works on.
+inline constexpr screens::PersonBoxes kPersonBoxes{kForm, kYearBox, kCompanyBox, kPersonBox};
 
 }  // namespace nencho::form3

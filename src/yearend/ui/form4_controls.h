@@ -1,6 +1,7 @@
 #pragma once
 // The insurance screen's controls that other screens write or press, and those its own code
 // touches.
+#include "platform/ui/person_boxes.h"
 #include "platform/ui/work_screen_controls.h"
 
 namespace nencho::form4 {
@@ -23,5 +24,8 @@ inline constexpr const char* kCompanyHeadingBox = "Text1";
 inline constexpr const char* kEndButton = "Command4";                      // END
 inline constexpr const char* kDeclaredSocialInsuranceButton = "Command6";  // 申告社会保険料等
 inline constexpr const char* kMutualAidButton = "Command7";                // 小規模共済掛金
+
+// The boxes that name the person the screen works on.
+inline constexpr screens::PersonBoxes kPersonBoxes{kForm, kYearBox, kCompanyBox, kPersonBox};
 
 }  // namespace nencho::form4

@@ -2,6 +2,7 @@
 // The dependants sheet's controls that other screens write, press or switch.
 #include <array>
 
+#include "platform/ui/person_boxes.h"
 #include "platform/ui/work_screen_controls.h"
 
 namespace nencho::form5 {
@@ -30,5 +31,8 @@ inline constexpr std::array<const char*, 4> kPersonOptions{
 // The 同居特別障害者 row total: a box another screen may leave a code in; the sheet
 // recomputes it before reading it.
 inline constexpr const char* kCohabitingSpeciallyDisabledTotalBox = "Text100";
+
+// The boxes that name the person the screen works on.
+inline constexpr screens::PersonBoxes kPersonBoxes{kForm, kYearBox, kCompanyBox, kPersonBox};
 
 }  // namespace nencho::form5

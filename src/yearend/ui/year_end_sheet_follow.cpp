@@ -7,13 +7,9 @@
 namespace nencho {
 
 bool followRemadeResultOnYearEndSheet(const SheetOwner& owner) {
-    if (!screens::isShown(form3::kForm)) return false;
-    const auto holds = [](const char* box, std::int64_t code) {
-        return parseAmount(screens::read(form3::kForm, box).trimmed().toStdString()) == code;
-    };
-    if (screens::read(form3::kForm, form3::kYearBox) != QString::fromStdString(owner.taxYearCode) ||
-        !holds(form3::kCompanyBox, owner.companyCode) ||
-        !holds(form3::kPersonBox, owner.personCode))
+    if (!screens::isShown(form3::kForm) ||
+        !screens::namesPerson(form3::kPersonBoxes, QString::fromStdString(owner.taxYearCode),
+                              owner.companyCode, owner.personCode))
         return false;
     screens::press(form3::kForm, form3::kReplayStoredButton);
     return true;

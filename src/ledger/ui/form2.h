@@ -95,6 +95,7 @@ class Form2 : public WorkScreen {
     void feedLoadedTotals();
     void feedSavedTotals();
     void showFedRecords();
+    void followYearEndViews();
 
     // Row entry (form2_entry.cpp).
     void connectRowEntry();

@@ -271,8 +271,12 @@ void Form2::saveLedger() {
     const bool stands = written && (end == PieceEnd::Stands || end == PieceEnd::Joined);
     ++(stands ? saveTally_.written : saveTally_.failed);
     endSave(stands ? end : PieceEnd::PutBack);
-    // The insurance and dependants screens follow the records once they stand.
-    if (stands) showFedRecords();
+    // The insurance and dependants screens, the year-end sheet and the print screen follow the
+    // records once they stand.
+    if (stands) {
+        showFedRecords();
+        followYearEndViews();
+    }
 }
 
 bool Form2::writeLedgerFile(const LedgerRecord& record) {

@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
+#include "printing/ui/form7_controls.h"
 #include "yearend/ui/form3_controls.h"
 #include "yearend/ui/form4_controls.h"
 #include "yearend/ui/form5_controls.h"
@@ -213,6 +214,21 @@ void Form2::showFedRecords() {
         screens::write(view.boxes.form, view.fedBox, view.fedText(feed));
         screens::press(view.boxes.form, view.showRecordButton);
     }
+}
+
+// A year-end sheet or a print screen on view on the person shows the stored result made again
+// from the records as the save left them, never the totals it was fed beside a result older than
+// them. The sheet's replay takes the print screen along when it writes the result anew.
+void Form2::followYearEndViews() {
+    const LedgerOwner owner = owner_.value();
+    const auto onView = [&](const screens::PersonBoxes& boxes) {
+        return screens::isShown(boxes.form) &&
+               screens::namesPerson(boxes, workingYear(), owner.companyCode, owner.personCode);
+    };
+    if (onView(form3::kPersonBoxes))
+        screens::press(form3::kForm, form3::kReplayStoredButton);
+    else if (onView(form7::kPersonBoxes))
+        screens::press(form7::kForm, form7::kLoadButton);
 }
 
 }  // namespace nencho

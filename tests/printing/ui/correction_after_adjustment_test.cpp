@@ -58,6 +58,9 @@ class CorrectionAfterAdjustment : public MainMenuTest {
         menu();
         choosePerson(kStale);
         adjust();
+        // Put away, so that no sheet on view follows the correction: only what shows or prints
+        // the result afterwards can make it again.
+        screens::hide(form3::kForm);
         correctNovember();
         choosePerson(kFresh);
         correctNovember();
@@ -189,23 +192,43 @@ TEST_F(CorrectionAfterAdjustment, TheSummarysBalanceTotalIsThatOfTheRecords) {
     EXPECT_EQ(stored(1)->lines, stored(2)->lines);
 }
 
-// The year-end sheet left open on the person follows the result the print screen made again.
+// The year-end sheet left open on the person follows a correction made on the ledger at once:
+// never the new totals beside the former result. The print screen then shows the same result.
 TEST_F(CorrectionAfterAdjustment, ASheetLeftOpenOnThePersonFollowsTheResultMadeAgain) {
     choosePerson(kStale);
     click(form1::kYearEndButton);
     const QString before = screens::read(form3::kForm, form3::kAnnualTaxBox);
     correctNovember("250000");
     ASSERT_TRUE(screens::isShown(form3::kForm));
-    ASSERT_EQ(screens::read(form3::kForm, form3::kAnnualTaxBox), before);
+    const QString annualTax = screens::read(form3::kForm, form3::kAnnualTaxBox);
+    EXPECT_NE(annualTax, before);
+    EXPECT_EQ(stored(1)->value(AdjustmentValue::AnnualTax),
+              readAmountOrZero(annualTax.toStdString()));
+    EXPECT_EQ(screens::read(form3::kForm, form3::kGrandPayBox), "4,370,000");
 
     click(form1::kPrintButton);
-    const QString annualTax = screens::read(form7::kForm, form7::kAnnualTaxLabel);
-    EXPECT_NE(annualTax, before);
-    EXPECT_EQ(screens::read(form3::kForm, form3::kAnnualTaxBox), annualTax);
+    EXPECT_EQ(screens::read(form7::kForm, form7::kAnnualTaxLabel), annualTax);
     EXPECT_EQ(screens::read(form3::kForm, form3::kBalanceBox),
               screens::read(form7::kForm, form7::kBalanceLabel));
     EXPECT_EQ(screens::read(form3::kForm, form3::kGrandPayBox),
               screens::read(form7::kForm, form7::kPayInAllLabel));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A print screen left open on the person, with no year-end sheet on view, follows a correction
+// made on the ledger at once as well.
+TEST_F(CorrectionAfterAdjustment, APrintScreenLeftOpenOnThePersonFollowsACorrection) {
+    choosePerson(kStale);
+    click(form1::kPrintButton);
+    const QString before = screens::read(form7::kForm, form7::kAnnualTaxLabel);
+    ASSERT_FALSE(screens::isShown(form3::kForm));
+    correctNovember("250000");
+    ASSERT_TRUE(screens::isShown(form7::kForm));
+    const QString annualTax = screens::read(form7::kForm, form7::kAnnualTaxLabel);
+    EXPECT_NE(annualTax, before);
+    EXPECT_EQ(readAmountOrZero(annualTax.toStdString()),
+              stored(1)->value(AdjustmentValue::AnnualTax));
+    EXPECT_EQ(screens::read(form7::kForm, form7::kPayInAllLabel), "4,370,000");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

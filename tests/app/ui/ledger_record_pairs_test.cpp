@@ -1,170 +1,27 @@
 // Pairs of runs that end on the same final inputs, one of them with a screen emptied, a row
 // abandoned or cleared, another person's work or a start in between: every line of the person's
-// ledger record and the year-end figures end alike.
-#include <QCheckBox>
-#include <QRadioButton>
-
-#include "app/ui/form1_controls.h"
-#include "app/ui/screen_catalog.h"
-#include "common/paths.h"
-#include "ledger/ledger_grid.h"
-#include "ledger/ui/form2_controls.h"
-#include "main_menu_fixture.h"
-#include "platform/file_system.h"
-#include "support/file_faults.h"
-#include "withholding/ui/form8_controls.h"
-#include "withholding/ui/form9_controls.h"
-#include "yearend/ui/form3_controls.h"
+// records and the year-end figures end alike.
+#include "run_pairs_fixture.h"
 
 namespace nencho::test {
 namespace {
 
-// What a run leaves of one person: the ledger record line by line, the stored adjustment, and
-// the year-end sheet's figures after 年末調整実行.
-struct RunOutcome {
-    std::vector<std::string> ledger;
-    std::string adjustment;
-    std::vector<QString> yearEnd;
-};
-
-// The choices the clerk makes on a calculation screen once it is handed a row: a dependants
-// option and check boxes ticked or not; nothing chosen takes what the screen offers.
-struct Choices {
-    const char* dependants = nullptr;
-    std::vector<std::pair<const char*, bool>> checks;
-};
-
-class LedgerRecordPairs : public MainMenuTest {
+class LedgerRecordPairs : public RunPairsTest {
   protected:
     void SetUp() override {
-        MainMenuTest::SetUp();
-        ensureDataTree("H17");
-        writeCompany(1, "一社");
+        RunPairsTest::SetUp();
         writePerson(1, 1, "甲");
         writePerson(1, 2, "乙");
-        menuShown_ = false;
-        menu();
     }
 
-    void takeUp(int person) {
-        typeCodes("1", QString::number(person));
-        click(form1::kPersonLoadButton);
-    }
-
-    // The program ended and started again on the same data folder.
-    void restart() {
-        ScreenRegistry::instance().unloadAll();
-        startAgain();
-        registerScreens();
-        menuShown_ = false;
-        menu();
-    }
-
-    void showLedger() {
-        if (!screens::touch(form2::kForm).isVisible()) click(form1::kLedgerButton);
-    }
-
-    static void typeInLedger(int box, const QString& text) {
-        screens::touch(form2::kForm).setTextOf(form2::boxName(box), text);
-    }
-    static QString ledgerBox(int box) { return screens::read(form2::kForm, form2::boxName(box)); }
-
-    static void choose(const char* form, const Choices& choices) {
-        Screen& screen = screens::touch(form);
-        if (choices.dependants) screen.control<QRadioButton>(choices.dependants)->click();
-        for (const auto& [box, ticked] : choices.checks) {
-            auto* check = screen.control<QCheckBox>(box);
-            if (check->isChecked() != ticked) check->click();
-        }
-    }
-
-    // The pay typed into the month's row and handed on with 計算実行.
-    void handMonth(int month, const QString& pay) {
-        showLedger();
-        typeInLedger(ledgerRowBoxes(month).pay, pay);
-        test::click(form2::kForm, form2::monthComputeButton(month));
-    }
-
-    // A month computed on the monthly screen (介護保険なし).
-    void enterMonth(int month, const QString& pay, const Choices& choices = {}) {
-        handMonth(month, pay);
-        choose(form8::kForm, choices);
-        test::click(form8::kForm, form8::kWithoutNursingCareButton);
-    }
     void enterMonths(int first, int last, const QString& pay, const Choices& choices = {}) {
         for (int month = first; month <= last; ++month)
             enterMonth(month, pay, month == first ? choices : Choices{});
     }
 
-    void handBonus(int bonus, const QString& month, const QString& pay) {
-        showLedger();
-        typeInLedger(ledgerRowBoxes(bonusRow(bonus)).bonusMonth, month);
-        typeInLedger(ledgerRowBoxes(bonusRow(bonus)).pay, pay);
-        test::click(form2::kForm, form2::bonusComputeButton(bonus));
-    }
-
-    // A bonus computed on the bonus screen with the previous month's pay it offers.
-    void enterBonus(int bonus, const QString& month, const QString& pay,
-                    const Choices& choices = {}) {
-        handBonus(bonus, month, pay);
-        choose(form9::kForm, choices);
-        test::click(form9::kForm, form9::kCalculateButton);
-    }
-
-    void adjust() {
-        click(form1::kYearEndButton);
-        test::click(form3::kForm, form3::kAdjustButton);
-    }
-
-    static RunOutcome outcome(int person) {
-        const auto record = [person](YearFileKind kind) {
-            const auto path = *yearFilePath("H17", *personKey(1, person), kind);
-            return exists(path) ? readBytes(path) : std::string();
-        };
-        const auto ledger = *yearFilePath("H17", *personKey(1, person), YearFileKind::Ledger);
-        RunOutcome result{exists(ledger) ? readLines(ledger) : std::vector<std::string>{},
-                          record(YearFileKind::AdjustmentResult),
-                          {}};
-        for (const char* box : {form3::kGrandPayBox, form3::kGrandTaxBox, form3::kGrandInsuranceBox,
-                                form3::kEmploymentIncomeBox, form3::kDeductionsInAllBox,
-                                form3::kTaxableIncomeBox, form3::kAnnualTaxBox, form3::kBalanceBox})
-            result.yearEnd.push_back(screens::read(form3::kForm, box));
-        return result;
-    }
-
-    // Runs each order on a fresh data folder and fresh screens; what each left of the person.
-    template <class... Orders>
-    std::vector<RunOutcome> run(int person, Orders... orders) {
-        std::vector<RunOutcome> outcomes;
-        const auto one = [&](const std::function<void()>& order) {
-            if (!outcomes.empty()) {
-                TearDown();
-                SetUp();
-            }
-            order();
-            outcomes.push_back(outcome(person));
-            EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].prompt.toStdString();
-        };
-        (one(orders), ...);
-        return outcomes;
-    }
-
-    static void expectAlike(const std::vector<RunOutcome>& outcomes) {
-        ASSERT_FALSE(outcomes.empty());
-        ASSERT_EQ(outcomes[0].ledger.size(), 117u);
-        for (std::size_t i = 1; i < outcomes.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "run " << i + 1);
-            ASSERT_EQ(outcomes[i].ledger.size(), outcomes[0].ledger.size());
-            for (std::size_t line = 0; line < outcomes[0].ledger.size(); ++line)
-                EXPECT_EQ(outcomes[i].ledger[line], outcomes[0].ledger[line])
-                    << "ledger line " << line + 1;
-            EXPECT_EQ(outcomes[i].adjustment, outcomes[0].adjustment);
-            EXPECT_EQ(outcomes[i].yearEnd, outcomes[0].yearEnd);
-        }
-    }
-
     static int line(const RunOutcome& outcome, int number) {
-        return std::stoi(outcome.ledger.at(static_cast<std::size_t>(number - 1)));
+        return std::stoi(
+            outcome.record(YearFileKind::Ledger).at(static_cast<std::size_t>(number - 1)));
     }
 };
 
@@ -302,7 +159,7 @@ TEST_F(LedgerRecordPairs, ARowClearedLeavesTheRecordAndTheYearEndAtOnce) {
             EXPECT_EQ(ledgerBox(120), "2,750,000");
             adjust();
         });
-    expectAlike(outcomes);
+    expectAlike(outcomes, /*clearedMonth=*/2);
     EXPECT_EQ(line(outcomes[1], 2), 0);
     EXPECT_EQ(line(outcomes[1], 13), 2750000);
 }
@@ -350,7 +207,7 @@ TEST_F(LedgerRecordPairs, TheSameKeysGiveTheSameRowsBeforeAndAfterAStart) {
     const auto secondHalf = [this](bool startBeforeBonus) {
         enterMonths(7, 11, "320000");
         if (startBeforeBonus) {
-            restart();
+            restartProgram();
             takeUp(1);
         }
         handBonus(2, "12", "600000");
@@ -367,13 +224,13 @@ TEST_F(LedgerRecordPairs, TheSameKeysGiveTheSameRowsBeforeAndAfterAStart) {
         },
         [&] {
             firstHalf();
-            restart();
+            restartProgram();
             takeUp(1);
             secondHalf(false);
         },
         [&] {
             firstHalf();
-            restart();
+            restartProgram();
             takeUp(1);
             secondHalf(true);
         });

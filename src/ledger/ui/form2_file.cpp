@@ -137,7 +137,9 @@ void Form2::showRow(int row, const LedgerSheet& shown) {
     auto show = [&](int number, LedgerColumn column) {
         const std::int32_t value = shown.cell(row, column);
         const QString text = box(number);
-        if (text == QString::fromStdString(formatAmount(value)) || text == QString::number(value))
+        // The dependants show as plain digits ("0" too) as well as the load writes them.
+        if (text == QString::fromStdString(formatAmount(value)) ||
+            (column == LedgerColumn::Dependants && text == QString::number(value)))
             return;
         showAmount(number, value);
     };

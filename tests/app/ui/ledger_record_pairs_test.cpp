@@ -84,6 +84,9 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
             handMonth(12, "999999");
             test::click(form8::kForm, form8::kEndButton);
             EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
+            handMonth(12, "250000");  // the stored pay typed again and left: shown as stored
+            test::click(form8::kForm, form8::kEndButton);
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
             handBonus(1, "12", "100000");
             test::click(form9::kForm, form9::kEndButton);
             EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "");

@@ -1,5 +1,7 @@
 // How long one summary over 99 persons takes, beside the time to read the same 198 records
-// once through their readers: the summary should cost little more than its reading.
+// once through their readers: the summary should cost little more than its reading. The summary
+// screen first makes each stored year-end decision again from the records; that, with the
+// summary, is measured beside them (the records then hold what it makes, so nothing is written).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,6 +66,15 @@ void BM_SummaryOf99Persons(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(summarise(kYear, kCompany));
 }
 BENCHMARK(BM_SummaryOf99Persons)->Unit(benchmark::kMillisecond);
+
+void BM_DecisionsMadeAgainThenTheSummary(benchmark::State& state) {
+    ensureCompany();
+    for (auto _ : state) {
+        const CompanyReplay replay = replayCompanyDecisions(kYear, kCompany);
+        benchmark::DoNotOptimize(summarise(kYear, kCompany, replay.leftOut));
+    }
+}
+BENCHMARK(BM_DecisionsMadeAgainThenTheSummary)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTheSameRecordsOnce(benchmark::State& state) {
     ensureCompany();

@@ -1,6 +1,7 @@
 #include "withholding/ui/form8.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,11 @@ bool Form8::isTicked(const QString& checkBox) const {
 
 void Form8::showProblem(const QString& prompt) {
     showMessage(prompt, windowTitle(), MessageIcon::Exclamation);
+}
+
+void Form8::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    press(form8::kEndButton);
 }
 
 }  // namespace nencho

@@ -21,6 +21,10 @@ class Form8 : public Screen {
     // Enter (key code 13) moves the focus to the next field as Tab does; the key is passed on.
     void ReturnNext(int keyCode);
 
+  protected:
+    // The close box leaves the month as END does.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildHandInControls();
     void buildAutomaticFrame();

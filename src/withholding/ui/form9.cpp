@@ -1,6 +1,7 @@
 #include "withholding/ui/form9.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -165,6 +166,11 @@ void Form9::ReturnNext(int keyCode) {
 void Form9::hideEvent(QHideEvent* event) {
     manualButtonArrival_->forget();
     Screen::hideEvent(event);
+}
+
+void Form9::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    press(form9::kEndButton);
 }
 
 bool Form9::isTicked(const QString& checkBox) const {

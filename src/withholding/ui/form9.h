@@ -22,6 +22,8 @@ class Form9 : public Screen {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    // The close box leaves the bonus as END does.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildAutomaticControls();

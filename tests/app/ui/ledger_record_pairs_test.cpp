@@ -87,8 +87,16 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
             handMonth(12, "250000");  // the stored pay typed again and left: shown as stored
             test::click(form8::kForm, form8::kEndButton);
             EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
+            handMonth(12, "777777");  // left with the close box, as with END
+            screens::touch(form8::kForm).close();
+            EXPECT_FALSE(screens::isShown(form8::kForm));
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
             handBonus(1, "12", "100000");
             test::click(form9::kForm, form9::kEndButton);
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "");
+            handBonus(1, "12", "100000");
+            screens::touch(form9::kForm).close();
+            EXPECT_FALSE(screens::isShown(form9::kForm));
             EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "");
             enterMonth(6, "250000");
             adjust();

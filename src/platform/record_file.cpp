@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/amount.h"
+#include "common/utf8.h"
 #include "platform/cp932.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
@@ -13,18 +14,6 @@
 namespace nencho {
 
 namespace {
-
-// The code point of one UTF-8 character; U+FFFD for a broken one.
-char32_t codePointOf(std::string_view utf8) {
-    if (utf8.empty()) return 0xFFFD;
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (utf8.size() != length || (length > 1 && lead < 0xC2)) return length == 1 ? lead : 0xFFFD;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        point = (point << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    return point;
-}
 
 struct PointRange {
     char32_t first;
@@ -54,7 +43,7 @@ bool isIn(char32_t point, std::span<const PointRange> ranges) {
 // A character as the clerk can find it in the box: as it is, or, where it shows nothing or only
 // a mark on the character before it, in words with its code point ("見えない文字（U+200B）").
 std::string shownCharacter(std::string_view utf8) {
-    const char32_t point = codePointOf(utf8);
+    const char32_t point = firstCodePoint(utf8);
     char code[32];
     std::snprintf(code, sizeof code, "（U+%04X）", static_cast<unsigned>(point));
     if (point == 0x3099) return std::string("前の文字に付く濁点") + code;

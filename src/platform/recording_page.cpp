@@ -4,31 +4,13 @@
 #include <sstream>
 #include <utility>
 
+#include "common/utf8.h"
+
 namespace nencho {
 
 namespace {
 
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-
-// Decodes UTF-8 one code point at a time; a malformed byte counts as one character.
-std::u32string codePoints(std::string_view utf8) {
-    std::u32string result;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80         ? 1
-                     : (lead >> 5) == 6  ? 2
-                     : (lead >> 4) == 14 ? 3
-                     : (lead >> 3) == 30 ? 4
-                                         : 1;
-        if (i + length > utf8.size()) length = 1;
-        char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        result.push_back(value);
-        i += length;
-    }
-    return result;
-}
 
 std::string kindName(PrintOperation::Kind kind) {
     switch (kind) {

@@ -1,32 +1,14 @@
 #include "printing/form_drawing.h"
 
-#include <algorithm>
-
+#include "common/utf8.h"
 #include "platform/recording_page.h"
 
 namespace nencho {
 
 namespace {
 
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 6) return 2;
-    if ((lead >> 4) == 14) return 3;
-    if ((lead >> 3) == 30) return 4;
-    return 1;
-}
-
-char32_t codePointOf(std::string_view character) {
-    auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return lead;
-    char32_t value = lead & (0x7F >> character.size());
-    for (std::size_t k = 1; k < character.size(); ++k)
-        value = (value << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
-    return value;
-}
-
 double emsOfCharacter(std::string_view character) {
-    return RecordingPage::emWidth(codePointOf(character));
+    return RecordingPage::emWidth(firstCodePoint(character));
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
@@ -103,8 +85,7 @@ std::vector<PlacedText> layOutVertical(const FormCaption& caption) {
 std::vector<std::string> charactersOf(std::string_view utf8) {
     std::vector<std::string> characters;
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length =
-            std::min(utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const std::size_t length = characterLength(utf8.substr(i));
         characters.emplace_back(utf8.substr(i, length));
         i += length;
     }

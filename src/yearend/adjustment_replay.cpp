@@ -2,7 +2,6 @@
 
 #include "common/amount.h"
 #include "common/failure.h"
-#include "common/keys.h"
 #include "platform/record_error.h"
 #include "records/person_file.h"
 
@@ -12,14 +11,8 @@ namespace {
 
 // "個人コード 1 山田　太郎"; the code alone when the person record cannot be read.
 std::string personWords(const SheetOwner& owner, const std::string& knownName) {
-    std::string name = knownName;
-    if (name.empty()) {
-        try {
-            name = PersonFile::load(owner.personKey, PersonFile::Fields::Name).name;
-        } catch (const RecordError&) {
-            // Named by the code alone.
-        }
-    }
+    const std::string name =
+        knownName.empty() ? PersonFile::nameOrEmpty(owner.personKey) : knownName;
     std::string words = "個人コード " + decimal(owner.personCode);
     if (!name.empty()) words += " " + name;
     return words;
@@ -61,14 +54,6 @@ DecisionReplay replayStoredDecision(const SheetOwner& owner) {
     }
     replay.rewritten = true;
     return replay;
-}
-
-std::optional<SheetOwner> yearEndOwner(const std::string& taxYearCode, std::int32_t companyCode,
-                                       std::int32_t personCode) {
-    if (!isOwnPersonCode(personCode)) return std::nullopt;
-    const auto key = personKey(companyCode, personCode);
-    if (!key || !yearFileNumber(*key, YearFileKind::SpouseHousing)) return std::nullopt;
-    return SheetOwner{taxYearCode, companyCode, personCode, *key};
 }
 
 ReplayForShowing replayForShowing(const SheetOwner& owner) {

@@ -58,10 +58,6 @@ struct DecisionReplay {
 // record cannot be written (the stored record then stays as it was).
 DecisionReplay replayStoredDecision(const SheetOwner& owner);
 
-// The owner of a person of the company's own (codes 1 to 99) in a working year; none otherwise.
-std::optional<SheetOwner> yearEndOwner(const std::string& taxYearCode, std::int32_t companyCode,
-                                       std::int32_t personCode);
-
 // The replay as the places that show or print the result have it made: the replay, or why it
 // could not be made, and what the clerk is to be told of it, each naming the person.
 struct ReplayForShowing {

@@ -59,11 +59,19 @@ void readDeductions(const SheetOwner& owner, SheetLoad& load) {
 
 }  // namespace
 
+std::optional<SheetOwner> yearEndOwner(const std::string& taxYearCode, std::int32_t companyCode,
+                                       std::int32_t personCode) {
+    if (!isOwnPersonCode(personCode)) return std::nullopt;
+    const auto key = personKey(companyCode, personCode);
+    if (!key || !yearFileNumber(*key, YearFileKind::SpouseHousing)) return std::nullopt;
+    return SheetOwner{taxYearCode, companyCode, personCode, *key};
+}
+
 std::optional<SheetOwner> sheetOwner(const std::string& taxYearCode, std::string_view companyBox,
                                      std::string_view personBox) {
     const auto codes = typedCodes(companyBox, personBox, CodeRange::Own);
-    if (!codes || !yearFileNumber(codes->key, YearFileKind::SpouseHousing)) return std::nullopt;
-    return SheetOwner{taxYearCode, codes->companyCode, codes->personCode, codes->key};
+    if (!codes) return std::nullopt;
+    return yearEndOwner(taxYearCode, codes->companyCode, codes->personCode);
 }
 
 SheetLoad loadSheetRecords(const SheetOwner& owner) {

@@ -26,9 +26,13 @@ struct SheetOwner {
     bool operator==(const SheetOwner&) const = default;
 };
 
+// The owner of a person of the company's own (codes 1 to 99) in a working year, whose key's year
+// file numbers fit 32 bits; none otherwise.
+std::optional<SheetOwner> yearEndOwner(const std::string& taxYearCode, std::int32_t companyCode,
+                                       std::int32_t personCode);
+
 // The owner named by the sheet's code boxes and year: codes that read as whole numbers of the
-// 16-bit range, a person code of the company's own (1 to 99) and a key whose year file numbers
-// fit 32 bits; none otherwise.
+// 16-bit range naming such an owner; none otherwise.
 std::optional<SheetOwner> sheetOwner(const std::string& taxYearCode, std::string_view companyBox,
                                      std::string_view personBox);
 

@@ -12,7 +12,6 @@
 #include "platform/ui/printer_pages.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
-#include "yearend/adjustment_replay.h"
 #include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
@@ -94,11 +93,8 @@ void Form17::run(const QString& title, BatchDocument document, const RangeReadin
         if (!outcome.printedCodes.empty())
             setTextOf(kPersonBox, digits(outcome.printedCodes.back()));
         // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
-        std::optional<std::int32_t> followed;
-        for (const std::int32_t code : outcome.remadeCodes) {
-            const auto owner = yearEndOwner(batch.taxYearCode, *company, code);
-            if (owner && followRemadeResultOnYearEndSheet(*owner)) followed = code;
-        }
+        const auto followed =
+            followRecordsOnYearEndSheet(batch.taxYearCode, *company, outcome.remadeCodes);
         QStringList told;
         for (const auto& [code, notice] : outcome.notices)
             if (code != followed) told << QString::fromStdString(notice);

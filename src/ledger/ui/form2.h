@@ -91,7 +91,7 @@ class Form2 : public WorkScreen {
     void takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed);
     void refuseOverflow();
     void showTotalRow(int row, const LedgerSheet& sheet);
-    void followLedgerPerson(const QString& form);
+    void followLedgerPerson();
     void feedLoadedTotals();
     void feedSavedTotals();
     void showFedRecords();

@@ -10,10 +10,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
-#include "printing/ui/form7_controls.h"
+#include "printing/ui/print_screen_follow.h"
 #include "yearend/ui/form3_controls.h"
 #include "yearend/ui/form4_controls.h"
 #include "yearend/ui/form5_controls.h"
+#include "yearend/ui/year_end_sheet_follow.h"
 #include "yearend/year_end_feed.h"
 
 namespace nencho {
@@ -24,22 +25,6 @@ namespace {
 
 QString amount(std::int32_t value) {
     return QString::fromStdString(formatAmount(value));
-}
-
-// A screen fed by the ledger: its year, company and person boxes and the buttons that take up
-// a person, as the main menu presses them when it opens the screen.
-struct FedScreen {
-    screens::PersonBoxes boxes;
-    std::initializer_list<const char*> takeUpPerson;
-};
-
-const FedScreen* fedScreen(const QString& form) {
-    static const FedScreen screens[] = {
-        {form3::kPersonBoxes, {form3::kYearButton, form3::kClearButton, form3::kLoadButton}},
-    };
-    for (const FedScreen& screen : screens)
-        if (form == screen.boxes.form) return &screen;
-    return nullptr;
 }
 
 // A screen showing a record the save feeds: its year, company and person boxes, the box that
@@ -112,7 +97,7 @@ bool Form2::totalMonths(LedgerRecord draft) {
     showTotalRow(kMonthTotalRow, draft.sheet);
     const LedgerFeed feed = feedOf(draft.sheet);
     formed_ = Formed{*owner_, std::move(draft)};
-    followLedgerPerson(form3::kForm);
+    followLedgerPerson();
     fedAhead_ = true;
     screens::write(form3::kForm, form3::kMonthPayBox, amount(feed.monthPay));
     screens::write(form3::kForm, form3::kMonthTaxBox, amount(feed.monthTax));
@@ -131,7 +116,7 @@ bool Form2::totalBonuses(LedgerRecord draft) {
     showTotalRow(kBonusTotalRow, draft.sheet);
     const LedgerFeed feed = feedOf(draft.sheet);
     formed_ = Formed{*owner_, std::move(draft)};
-    followLedgerPerson(form3::kForm);
+    followLedgerPerson();
     fedAhead_ = true;
     screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
     screens::write(form3::kForm, form3::kBonusTaxBox, amount(feed.bonusTax));
@@ -155,24 +140,26 @@ void Form2::showTotalRow(int row, const LedgerSheet& totals) {
     showAmount(boxes.taxAgain, totals.cell(row, LedgerColumn::Tax));
 }
 
-// Makes a fed screen hold the ledger's year, company and person before it is fed, so that its
-// computation never rewrites another person's or another year's record with these figures.
-void Form2::followLedgerPerson(const QString& form) {
-    const FedScreen* fed = fedScreen(form);
+// Makes the year-end sheet hold the ledger's year, company and person before it is fed, taking
+// the person up as the main menu does, so that it never shows these figures as another person's
+// or another year's.
+void Form2::followLedgerPerson() {
     const LedgerOwner owner = owner_.value();
-    if (screens::namesPerson(fed->boxes, workingYear(), owner.companyCode, owner.personCode))
+    if (screens::namesPerson(form3::kPersonBoxes, workingYear(), owner.companyCode,
+                             owner.personCode))
         return;
-    screens::write(form, fed->boxes.yearBox, workingYear());
-    screens::write(form, fed->boxes.companyBox, QString::number(owner.companyCode));
-    screens::write(form, fed->boxes.personBox, QString::number(owner.personCode));
-    for (const char* button : fed->takeUpPerson) screens::press(form, button);
+    screens::write(form3::kForm, form3::kYearBox, workingYear());
+    screens::write(form3::kForm, form3::kCompanyBox, QString::number(owner.companyCode));
+    screens::write(form3::kForm, form3::kPersonBox, QString::number(owner.personCode));
+    for (const char* button : {form3::kYearButton, form3::kClearButton, form3::kLoadButton})
+        screens::press(form3::kForm, button);
 }
 
 // The load's share: the seven total boxes of the year-end screen, as stored (zeros for a
 // person without a ledger).
 void Form2::feedLoadedTotals() {
     const LedgerFeed feed = feedOf(sheet());
-    followLedgerPerson(form3::kForm);
+    followLedgerPerson();
     screens::write(form3::kForm, form3::kMonthPayBox, amount(feed.monthPay));
     screens::write(form3::kForm, form3::kMonthTaxBox, amount(feed.monthTax));
     screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
@@ -188,7 +175,7 @@ void Form2::feedLoadedTotals() {
 // (one that cannot be read) is told with the save.
 void Form2::feedSavedTotals() {
     const LedgerFeed feed = feedOf(sheet());
-    followLedgerPerson(form3::kForm);
+    followLedgerPerson();
     screens::write(form3::kForm, form3::kGrandPayBox, amount(feed.grandPay));
     screens::write(form3::kForm, form3::kGrandTaxBox, amount(feed.grandTax));
     screens::write(form3::kForm, form3::kGrandInsuranceBox, amount(feed.grandInsurance));
@@ -220,15 +207,9 @@ void Form2::showFedRecords() {
 // from the records as the save left them, never the totals it was fed beside a result older than
 // them. The sheet's replay takes the print screen along when it writes the result anew.
 void Form2::followYearEndViews() {
-    const LedgerOwner owner = owner_.value();
-    const auto onView = [&](const screens::PersonBoxes& boxes) {
-        return screens::isShown(boxes.form) &&
-               screens::namesPerson(boxes, workingYear(), owner.companyCode, owner.personCode);
-    };
-    if (onView(form3::kPersonBoxes))
-        screens::press(form3::kForm, form3::kReplayStoredButton);
-    else if (onView(form7::kPersonBoxes))
-        screens::press(form7::kForm, form7::kLoadButton);
+    const auto owner =
+        yearEndOwner(workingYear().toStdString(), owner_->companyCode, owner_->personCode);
+    if (owner && !followRecordsOnYearEndSheet(*owner)) followRecordsOnPrintScreen(*owner);
 }
 
 }  // namespace nencho

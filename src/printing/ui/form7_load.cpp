@@ -89,7 +89,7 @@ bool Form7::followYearEndSheet(const PrintDataLoad& outcome) {
     const auto person = codeIn(kPersonBox);
     if (!outcome.replayRewrote || !company || !person) return false;
     const auto owner = yearEndOwner(workingYear().toStdString(), *company, *person);
-    return owner && followRemadeResultOnYearEndSheet(*owner);
+    return owner && followRecordsOnYearEndSheet(*owner);
 }
 
 // Reads the notes of the person in the code boxes again. A person without notes has none.

@@ -14,7 +14,6 @@
 #include "summary/ui/form13_controls.h"
 #include "summary/ui/form13_grid.h"
 #include "withholding/typed_numbers.h"
-#include "yearend/adjustment_replay.h"
 #include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
@@ -86,11 +85,7 @@ void Form13::sum() {
     press(kFirstHalfButton);
     press(kSecondHalfButton);
     // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
-    std::optional<int> followed;
-    for (const int code : replay.remadeCodes) {
-        const auto owner = yearEndOwner(year, *company, code);
-        if (owner && followRemadeResultOnYearEndSheet(*owner)) followed = code;
-    }
+    const auto followed = followRecordsOnYearEndSheet(year, *company, replay.remadeCodes);
     for (const auto& [code, notice] : replay.notices)
         if (code != followed) told << QString::fromStdString(notice);
     if (!table_.unreadable.empty())

@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screens.h"
 #include "printing/ui/form7_controls.h"
+#include "printing/ui/print_screen_follow.h"
 #include "yearend/adjustment_replay.h"
 #include "yearend/adjustment_result_file.h"
 #include "yearend/ui/form3.h"
@@ -185,12 +186,7 @@ void Form3::emptyPrintScreenDeclarations() {
 // records again, so that it shows the stored result. A hidden one loads the person when it is
 // opened, and every printout reads the records as they stand.
 void Form3::refreshPrintScreen() {
-    const auto owner = ownerFromBoxes();
-    if (!owner || !screens::isShown(form7::kForm) ||
-        !screens::namesPerson(form7::kPersonBoxes, QString::fromStdString(owner->taxYearCode),
-                              owner->companyCode, owner->personCode))
-        return;
-    screens::press(form7::kForm, form7::kLoadButton);
+    if (const auto owner = ownerFromBoxes()) followRecordsOnPrintScreen(*owner);
 }
 
 // The fourteen boxes of the adjustment; a box that does not read as an amount gives 0.

@@ -76,7 +76,7 @@ class Form2 : public WorkScreen {
     void takePayAsShown(int row);
     void showStored();
     void showStoredAndTotals();
-    void endSave(PieceEnd end);
+    void endSave(PieceEnd end, const LedgerRecord* written = nullptr);
     // The dates: the clerk's (typed, or set by 日, the row clear or the deletion) since the grid
     // last showed the record, the record's for the others.
     bool isDateSet(int index) const;

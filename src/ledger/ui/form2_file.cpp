@@ -173,12 +173,13 @@ void Form2::showStoredAndTotals() {
     fedAhead_ = false;
 }
 
-// However a save ended, the grid shows the record; one that did not stand gives the year-end
-// sheet back the record's totals. A save joined to other work leaves that to the work's end.
-void Form2::endSave(PieceEnd end) {
+// However a save ended, the grid shows the record: the one it wrote, when it stands; one that
+// did not stand gives the year-end sheet back the record's totals. A save joined to other work
+// leaves that to the work's end.
+void Form2::endSave(PieceEnd end, const LedgerRecord* written) {
     if (end == PieceEnd::Stands) fedAhead_ = false;
-    if (end == PieceEnd::Stands || end == PieceEnd::Joined)
-        showStored();
+    if ((end == PieceEnd::Stands || end == PieceEnd::Joined) && written)
+        showRecord(*written);
     else
         showStoredAndTotals();
 }
@@ -253,11 +254,12 @@ void Form2::saveLedger() {
     // The ledger and the records its feed rewrites change as one piece of work: a failed write
     // puts all three back, and a save cut short leaves the next start to do so. A person whose
     // records no number names saves nothing, and the ledger's write tells why.
+    const LedgerRecord saved{toSave, payDates};
     bool written = false;
     const auto change = [&] {
         fedAhead_ = true;
         feedSavedTotals();
-        written = writeLedgerFile({sheet(), payDates});
+        written = writeLedgerFile(saved);
         return true;  // a refused write puts the piece back; what else failed was told
     };
     const auto key = personKey(owner_->companyCode, owner_->personCode);
@@ -272,7 +274,7 @@ void Form2::saveLedger() {
     }
     const bool stands = written && (end == PieceEnd::Stands || end == PieceEnd::Joined);
     ++(stands ? saveTally_.written : saveTally_.failed);
-    endSave(stands ? end : PieceEnd::PutBack);
+    endSave(stands ? end : PieceEnd::PutBack, &saved);
     // The insurance and dependants screens, the year-end sheet and the print screen follow the
     // records once they stand.
     if (stands) {

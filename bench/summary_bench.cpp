@@ -1,7 +1,7 @@
 // How long one summary over 99 persons takes, beside the time to read the same 198 records
 // once through their readers: the summary should cost little more than its reading. The summary
-// screen first makes each stored year-end decision again from the records; that, with the
-// summary, is measured beside them (the records then hold what it makes, so nothing is written).
+// screen makes each stored year-end decision from the records first, in memory; that, with the
+// summary, is measured beside them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -63,18 +63,18 @@ void ensureCompany() {
 
 void BM_SummaryOf99Persons(benchmark::State& state) {
     ensureCompany();
-    for (auto _ : state) benchmark::DoNotOptimize(summarise(kYear, kCompany));
+    for (auto _ : state) benchmark::DoNotOptimize(summarise(kYear, kCompany, {}));
 }
 BENCHMARK(BM_SummaryOf99Persons)->Unit(benchmark::kMillisecond);
 
-void BM_DecisionsMadeAgainThenTheSummary(benchmark::State& state) {
+void BM_DecisionsMadeThenTheSummary(benchmark::State& state) {
     ensureCompany();
     for (auto _ : state) {
-        const CompanyReplay replay = replayCompanyDecisions(kYear, kCompany);
-        benchmark::DoNotOptimize(summarise(kYear, kCompany, replay.leftOut));
+        const CompanyResults results = companyYearEndResults(kYear, kCompany);
+        benchmark::DoNotOptimize(summarise(kYear, kCompany, results));
     }
 }
-BENCHMARK(BM_DecisionsMadeAgainThenTheSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecisionsMadeThenTheSummary)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTheSameRecordsOnce(benchmark::State& state) {
     ensureCompany();

@@ -19,6 +19,10 @@ std::string batchDocumentName(BatchDocument document) {
     return {};
 }
 
+bool printsYearEndValues(BatchDocument document) {
+    return document == BatchDocument::Statement || document == BatchDocument::Ledger;
+}
+
 void drawBatchDocument(PrinterPage& page, const PrintData& data, BatchDocument document) {
     switch (document) {
         case BatchDocument::Statement:
@@ -39,7 +43,7 @@ void drawBatchDocument(PrinterPage& page, const PrintData& data, BatchDocument d
 PrintDataLoad loadBatchPerson(PrintData& data, const std::string& taxYearCode,
                               const std::string& taxEraYear, std::int32_t companyCode,
                               std::int32_t personCode) {
-    PrintDataLoad load = replayAndLoadPrintData(data, taxYearCode, companyCode, personCode);
+    PrintDataLoad load = loadPrintDataWithResult(data, taxYearCode, companyCode, personCode);
     data.statementDataShiftRight = 0;
     data.statementDataShiftDown = 0;
     data.taxEraYear = taxEraYear;

@@ -20,12 +20,16 @@ enum class BatchDocument {
 // The print job's name, the same as the print screen gives the document.
 std::string batchDocumentName(BatchDocument document);
 
+// Whether the document prints the person's year-end result (the statement and the ledger); the
+// two declarations print none and never wait on it.
+bool printsYearEndValues(BatchDocument document);
+
 // Draws the document of the person in the data, as the print screen draws it; the statement's
 // data stays where its form puts it.
 void drawBatchDocument(PrinterPage& page, const PrintData& data, BatchDocument document);
 
-// Replaces the data with the person's year, their stored year-end decision made again from the
-// records first, and derives what the print screen's display derives: the spouse flag and the
+// Replaces the data with the person's year, with the year-end values their stored decision gives
+// from their records, and derives what the print screen's display derives: the spouse flag and the
 // dependants counted under その他. The statement prints taxEraYear (the working year's two
 // digits) in its joining or leaving date.
 PrintDataLoad loadBatchPerson(PrintData& data, const std::string& taxYearCode,

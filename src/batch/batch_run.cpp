@@ -162,16 +162,17 @@ BatchRunOutcome runBatch(const BatchRun& run, PersonRange range, PrintData& data
             outcome.stop = load.refusal + "\n" + unprinted(code, range.last);
             return outcome;
         }
-        if (load.replayRewrote) outcome.remadeCodes.push_back(code);
         if (!load.damagedRecords.empty()) {
             outcome.stop = damagedRecordsStop(code, range.last, load.damagedRecords);
             return outcome;
         }
-        if (!load.replayFailure.empty()) {
-            outcome.stop = load.replayFailure + "\n" + unprinted(code, range.last);
-            return outcome;
+        if (printsYearEndValues(run.document)) {
+            if (!load.resultFailure.empty()) {
+                outcome.stop = load.resultFailure + "\n" + unprinted(code, range.last);
+                return outcome;
+            }
+            if (!load.resultNotice.empty()) outcome.notices.emplace_back(code, load.resultNotice);
         }
-        if (!load.replayNotice.empty()) outcome.notices.emplace_back(code, load.replayNotice);
         try {
             printDocument(run.opener, batchDocumentName(run.document),
                           [&](PrinterPage& page) { drawBatchDocument(page, data, run.document); });

@@ -54,18 +54,16 @@ struct BatchRunOutcome {
     std::vector<std::int32_t> printedCodes;  // in the order printed, one page each
     // Why the run ended before its last code, as the user reads it; empty when it went through.
     std::string stop;
-    // What the clerk is to know of the persons printed: a refusal that turned a stored
-    // "年末調整実行" into "年調しない", by person code.
+    // What the clerk is to know of the persons printed with their year-end values: records that
+    // make a stored "年末調整実行" refuse, by person code.
     std::vector<std::pair<std::int32_t, std::string>> notices;
-    // The persons whose stored year-end result was made anew before they were printed.
-    std::vector<std::int32_t> remadeCodes;
 };
 
 // Prints the document for every person of the range in turn, loading each into the data with
-// their stored year-end decision made again from the records first. The run ends at the first
+// the year-end values their stored decision gives from their records. The run ends at the first
 // code without a person record, or whose record cannot be read, and before printing a person
-// whose year's records cannot be read or whose year-end result cannot be made again; the
-// outcome says so. A record that stores a higher code than the one it was found at sends the
+// whose year's records cannot be read or, for a document that prints year-end values, whose
+// year-end result cannot be made; the outcome says so. A record that stores a higher code than the one it was found at sends the
 // run on to that code. A failure while printing ends the run at once: it is thrown (a
 // PrinterFailure stays one) with the codes left unprinted added to its description. Pages
 // printed before stay printed.

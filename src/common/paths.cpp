@@ -31,13 +31,17 @@ std::optional<std::int32_t> recordNumber(std::string_view text) {
 
 // The person of a year folder's record: a year's record (the key and a kind) or a monthly pay
 // record (the key and a month). The numbers of the two kinds never meet for keys of own codes.
-std::optional<TypedCodes> personOfYearRecord(std::int32_t number) {
+std::optional<RecordOwner> ownerOfYearRecord(std::int32_t number) {
     if (number % 10 < kYearFileKindCount) {
-        if (const auto codes = ownCodesOfKey(number / 10)) return codes;
+        if (const auto codes = ownCodesOfKey(number / 10))
+            return RecordOwner{codes->companyCode, codes, std::nullopt,
+                               static_cast<YearFileKind>(number % 10)};
     }
     const std::int32_t month = number % 10000;
     if (month < 1 || month > kLastMonth) return std::nullopt;
-    return ownCodesOfKey(number / 10000);
+    const auto codes = ownCodesOfKey(number / 10000);
+    if (!codes) return std::nullopt;
+    return RecordOwner{codes->companyCode, codes, std::nullopt, std::nullopt};
 }
 
 }  // namespace
@@ -97,17 +101,19 @@ std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath) {
     const std::string_view folder = rest.substr(0, cut);
     const auto number = recordNumber(rest.substr(cut + 1));
     if (!number) return std::nullopt;
-    std::optional<TypedCodes> person;
     if (folder == kCompanyFolderName) {
         if (*number < 1 || *number > kLastCompanyCode) return std::nullopt;
-        return RecordOwner{*number, std::nullopt};
+        return RecordOwner{*number, std::nullopt, std::nullopt, std::nullopt};
     }
-    if (folder == kPersonFolderName)
-        person = ownCodesOfKey(*number);
-    else if (isYearFolderName(folder))
-        person = personOfYearRecord(*number);
-    if (!person) return std::nullopt;
-    return RecordOwner{person->companyCode, person};
+    if (folder == kPersonFolderName) {
+        const auto person = ownCodesOfKey(*number);
+        if (!person) return std::nullopt;
+        return RecordOwner{person->companyCode, person, std::nullopt, std::nullopt};
+    }
+    if (!isYearFolderName(folder)) return std::nullopt;
+    auto owner = ownerOfYearRecord(*number);
+    if (owner) owner->taxYearCode = std::string(folder.substr(0, 3));
+    return owner;
 }
 
 std::string ownerHeading(const RecordOwner& owner, std::string_view personName) {

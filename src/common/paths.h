@@ -38,11 +38,13 @@ bool isDataFolderName(std::string_view name);
 
 // Whose record a system path names, told by the file's name in its folder of the data root: a
 // company record its company alone; a person record, a year's record or a monthly pay record the
-// person too. None for any other file, and for a record whose key does not tell its codes
-// (ownCodesOfKey).
+// person too, the last two with their working year. None for any other file, and for a record
+// whose key does not tell its codes (ownCodesOfKey).
 struct RecordOwner {
     std::int32_t companyCode = 0;
-    std::optional<TypedCodes> person;  // none for a company record
+    std::optional<TypedCodes> person;        // none for a company record
+    std::optional<std::string> taxYearCode;  // "H17": the records of a year's folder
+    std::optional<YearFileKind> kind;        // a year's record, not a monthly pay record
 };
 std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath);
 

@@ -18,6 +18,7 @@
 #include "common/paths.h"
 #include "platform/drive_map.h"
 #include "platform/file_steps.h"
+#include "platform/record_changes.h"
 #include "platform/record_error.h"
 
 namespace nencho {
@@ -379,6 +380,7 @@ void writeFile(const std::string& systemPath, std::string_view bytes) {
             ::unlink(temp.c_str());
             failWith(FileErrorKind::WriteFailed, systemPath, error);
         }
+        noteChangedFile(systemPath);
         syncFolder(target.parent_path());
     });
 }
@@ -396,6 +398,7 @@ void writeNewFile(const std::string& systemPath, std::string_view bytes) {
                     if (error == EEXIST) fail(FileErrorKind::FileAlreadyExists, systemPath);
                     failWith(FileErrorKind::WriteFailed, systemPath, error);
                 }
+                noteChangedFile(systemPath);
                 syncFolder(target.parent_path());
             },
             {FileErrorKind::FileAlreadyExists});
@@ -418,6 +421,8 @@ void moveFile(const std::string& sourcePath, const std::string& destinationPath)
         beforeFileStep(FileStep::Rename, destination);
         if (::rename(source.c_str(), destination.c_str()) != 0)
             failWith(FileErrorKind::WriteFailed, destinationPath, errno);
+        noteChangedFile(sourcePath);
+        noteChangedFile(destinationPath);
         syncFolder(destination.parent_path());
         if (source.parent_path() != destination.parent_path()) syncFolder(source.parent_path());
     });
@@ -432,6 +437,7 @@ void deleteFile(const std::string& systemPath) {
                 beforeFileStep(FileStep::Delete, host);
                 if (::unlink(host.c_str()) != 0)
                     failWith(FileErrorKind::WriteFailed, systemPath, errno);
+                noteChangedFile(systemPath);
                 syncFolder(host.parent_path());
             },
             {FileErrorKind::FileNotFound});

@@ -109,6 +109,7 @@ class RunWork final : public FileWatch {
     bool watchesRefusals() const override { return underWay != nullptr; }
 
     PersonName names;  // of the persons whose records are told of
+    PieceOfWork::DerivedRecordsMaker derivedMaker;
 
     void forget() {
         underWay = nullptr;
@@ -166,6 +167,7 @@ PieceOfWork::PieceOfWork(const std::vector<std::string>& records) {
         throw;
     }
     kept_.emplace(std::move(kept));
+    changes_.emplace();
     run.begin(this, firstFailure_);
 }
 
@@ -179,14 +181,21 @@ void PieceOfWork::stopWatching() noexcept {
 
 PieceOfWork::Ending PieceOfWork::end() {
     if (!kept_) return {};
+    // Anything that leaves here before the list is gone leaves the piece under way: its owner, or
+    // its end, puts the records back.
+    const DerivedRecordsMaker& maker = RunWork::instance().derivedMaker;
+    std::vector<std::string> told;
+    if (!firstFailure_ && maker && changes_) told = maker(changes_->files());
     if (!firstFailure_) {
         try {
-            // Anything that leaves here before the list is gone leaves the piece under way: its
-            // owner, or its end, puts the records back.
             kept_->discard();
             stopWatching();
             kept_.reset();
-            return {};
+            changes_->stand();
+            changes_.reset();
+            Ending ending;
+            ending.told = std::move(told);
+            return ending;
         } catch (const RecordError& error) {
             // Kept, the list would put the records back at the next start, over what the user
             // was told was saved: the work is put back now instead, and told as not done.
@@ -212,11 +221,13 @@ PieceOfWork::Ending PieceOfWork::putBack() noexcept {
         }
         RunWork::instance().hold(std::move(*kept_));
         kept_.reset();
+        changes_.reset();
         return ending;
     }
     // The records are back; a list that cannot be removed goes before any of them changes again.
     discardOrHold(std::move(*kept_));
     kept_.reset();
+    changes_.reset();
     return ending;
 }
 
@@ -240,9 +251,19 @@ void PieceOfWork::setPersonNames(PersonName names) {
     RunWork::instance().names = std::move(names);
 }
 
+void PieceOfWork::setDerivedRecordsMaker(DerivedRecordsMaker maker) {
+    RunWork::instance().derivedMaker = std::move(maker);
+}
+
+void PieceOfWork::keepUnderWay(const std::vector<std::string>& records) {
+    if (PieceOfWork* const piece = RunWork::instance().underWay; piece && piece->kept_)
+        piece->kept_->keep(records);
+}
+
 void PieceOfWork::forgetRun() {
     RunWork::instance().forget();
     forgetThisRun();
+    forgetNotedChanges();
 }
 
 }  // namespace nencho

@@ -16,12 +16,14 @@
 // settle in the same way. An exception anywhere from the list's writing to its removal (a
 // failure of memory too) puts the records back, or leaves the list in the run's hands: a list is
 // never left on the disk for the next start while the run goes on.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/paths.h"
 #include "platform/kept_files.h"
+#include "platform/record_changes.h"
 
 namespace nencho {
 
@@ -48,6 +50,8 @@ class PieceOfWork {
         // What the user reads of a putting back that failed: the records stay as they are until
         // the next piece, a change of one of them or the next start puts them back.
         std::optional<std::string> putBackLater;
+        // What the records made from the others tell the clerk of work that stands.
+        std::vector<std::string> told;
         bool stands() const { return !failure; }
     };
 
@@ -71,6 +75,19 @@ class PieceOfWork {
     // How the run names the person of a record it tells of (by the codes alone without it).
     static void setPersonNames(PersonName names);
 
+    // The records made from others (a person's year-end result), made again inside the work
+    // that changes what they read: as the work ends, before it stands, the maker is given the
+    // records the work changed. What it writes it keeps in the work first (keepUnderWay), so that
+    // a refused write, or the work put back, leaves it as it was with the rest. It returns what
+    // the clerk is to be told once the work stands (the ending's `told`). A maker that leaves by
+    // an exception leaves the work to be put back.
+    using DerivedRecordsMaker =
+        std::function<std::vector<std::string>(const std::vector<std::string>& changed)>;
+    static void setDerivedRecordsMaker(DerivedRecordsMaker maker);
+    // Keeps more records in the piece under way before they change. Throws RecordError; outside a
+    // piece it keeps nothing.
+    static void keepUnderWay(const std::vector<std::string>& records);
+
     // For tests that stop the program at a file step and start it again in the same process:
     // what the run held goes, as the end of the process would take it.
     static void forgetRun();
@@ -80,6 +97,7 @@ class PieceOfWork {
 
     bool joined_ = false;
     std::optional<KeptFiles> kept_;  // while the piece owns the work under way
+    std::optional<ChangeGathering> changes_;  // what the work changed, told when it stands
     std::optional<std::string> firstFailure_;
 };
 

@@ -274,28 +274,26 @@ PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
     return load;
 }
 
-PrintDataLoad replayAndLoadPrintData(PrintData& data, const std::string& taxYearCode,
-                                     std::int32_t companyCode, std::int32_t personCode) {
-    ReplayForShowing replay;
+PrintDataLoad loadPrintDataWithResult(PrintData& data, const std::string& taxYearCode,
+                                      std::int32_t companyCode, std::int32_t personCode) {
+    PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
+    const auto owner = yearEndOwner(taxYearCode, companyCode, personCode);
+    if (!load.loaded || !owner) return load;
     try {
-        if (const auto owner = yearEndOwner(taxYearCode, companyCode, personCode))
-            replay = replayForShowing(*owner);
+        const ResultForShowing showing = storedResultForShowing(*owner);
+        load.resultFailure = showing.failure;
+        load.resultNotice = showing.notice;
+        // The values as the result's record would hold them, as a stored one is read.
+        if (showing.result && showing.result->ran()) {
+            data.adjustmentResult = {};
+            takeAdjustmentResult(data, showing.result->record());
+        }
     } catch (const RecordError& error) {
         if (error.kind() != FileErrorKind::NotPutBackYet) throw;
-        // The load meets the same record and tells it by the person; nothing of the year-end
-        // result is shown from a half-done state.
-        PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
-        if (load.loaded) {
-            load.replayFailure = error.what();
-            data.adjustmentResult = {};
-        }
-        return load;
+        // Nothing of the year-end result is shown from a half-done state.
+        load.resultFailure = error.what();
     }
-    PrintDataLoad load = loadPrintData(data, taxYearCode, companyCode, personCode);
-    load.replayFailure = replay.failure;
-    load.replayNotice = replay.notice;
-    load.replayRewrote = replay.rewritten();
-    if (!replay.failure.empty()) data.adjustmentResult = {};
+    if (!load.resultFailure.empty()) data.adjustmentResult = {};
     return load;
 }
 

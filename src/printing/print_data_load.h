@@ -19,14 +19,13 @@ struct PrintDataLoad {
     // The records that exist but could not be read, as the user reads it; their fields stay
     // empty. A missing record is no problem: it simply reads as empty.
     std::vector<std::string> damagedRecords;
-    // Why the person's stored year-end result could not be made again from the records as they
-    // stand, naming the person; the data then holds no year-end value, since the stored one may
-    // be older than the records. Empty when it was made again or there was nothing to make.
-    std::string replayFailure;
-    // A refusal that turned the stored "年末調整実行" into "年調しない", for the clerk to know.
-    std::string replayNotice;
-    // Whether the person's year-end record was written anew.
-    bool replayRewrote = false;
+    // Why the person's stored year-end result could not be made from the records as they stand,
+    // naming the person; the data then holds no year-end value. Empty when it was made or there
+    // was nothing to make.
+    std::string resultFailure;
+    // The records make the stored "年末調整実行" refuse, for the clerk to know: the data holds
+    // the person as not adjusted.
+    std::string resultNotice;
 };
 
 // Replaces everything the data holds of a person with the records of this year, company and
@@ -35,11 +34,12 @@ struct PrintDataLoad {
 PrintDataLoad loadPrintData(PrintData& data, const std::string& taxYearCode,
                             std::int32_t companyCode, std::int32_t personCode);
 
-// The person's stored year-end decision made again from the records as they stand
-// (yearend/adjustment_replay.h), then loadPrintData: what every place that shows or prints a
-// person's year loads, so that no year-end result is shown or printed older than the records.
-PrintDataLoad replayAndLoadPrintData(PrintData& data, const std::string& taxYearCode,
-                                     std::int32_t companyCode, std::int32_t personCode);
+// loadPrintData, with the year-end values of the person's stored decision made from the records
+// as they stand (yearend/adjustment_replay.h): what every place that shows or prints a person's
+// year loads, so that no year-end result is shown or printed older than the records. Writes
+// nothing.
+PrintDataLoad loadPrintDataWithResult(PrintData& data, const std::string& taxYearCode,
+                                      std::int32_t companyCode, std::int32_t personCode);
 
 // The two remark lines of the person's notes record; empty lines when there is none. Throws a
 // RecordError when the record exists but cannot be read.

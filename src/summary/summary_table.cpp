@@ -10,7 +10,6 @@
 #include "ledger/ledger_file.h"
 #include "platform/record_error.h"
 #include "yearend/adjustment_replay.h"
-#include "yearend/adjustment_result_file.h"
 
 namespace nencho {
 
@@ -43,28 +42,19 @@ std::int32_t checkedSum(std::int64_t sum, const std::string& sumName) {
 
 class SummaryRun {
   public:
-    SummaryRun(const std::string& taxYearCode, std::int16_t companyCode,
-               const std::vector<int>& leftOutBalances)
-        : taxYearCode_(taxYearCode), companyCode_(companyCode), leftOut_(leftOutBalances) {}
+    SummaryRun(const std::string& taxYearCode, std::int16_t companyCode)
+        : taxYearCode_(taxYearCode), companyCode_(companyCode) {}
 
-    SummaryTable run() {
-        for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) {
-            addLedger(person);
-            addBalance(person);
+    SummaryTable run(const CompanyResults& results) {
+        for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) addLedger(person);
+        for (const auto& [person, balance] : results.balances) {
+            sums_.balance += balance;
+            ++table_.balancePersons;
         }
         return checkedTable();
     }
 
   private:
-    // A 16-bit company code gives every person 1 to 99 a key within 32 bits.
-    std::int32_t keyOf(int person) const { return personKey(companyCode_, person).value(); }
-
-    // A record of work cut short that cannot be put back yet ends the sum: no total counts a
-    // person part old, part new, and the clerk reads of it by the person.
-    static void notPutBackYetEndsTheSum(const RecordError& error) {
-        if (error.kind() == FileErrorKind::NotPutBackYet) throw error;
-    }
-
     void addLedger(int person) {
         const auto path = ledgerFilePath(taxYearCode_, {companyCode_, person});
         try {
@@ -75,26 +65,11 @@ class SummaryRun {
                 sums_.tax[row] += sheet.cell(row, LedgerColumn::Tax);
             }
         } catch (const RecordError& error) {
-            notPutBackYetEndsTheSum(error);
+            // A record of work cut short that cannot be put back yet ends the sum: no total
+            // counts a person part old, part new, and the clerk reads of it by the person.
+            if (error.kind() == FileErrorKind::NotPutBackYet) throw;
             if (!error.isMissingFile())
-                table_.unreadable.push_back(
-                    {person, YearFileKind::Ledger, path.value_or(""), describe(error.kind())});
-        }
-    }
-
-    void addBalance(int person) {
-        if (std::find(leftOut_.begin(), leftOut_.end(), person) != leftOut_.end()) return;
-        try {
-            const auto record = AdjustmentResultFile::load(taxYearCode_, keyOf(person));
-            if (!record) return;
-            sums_.balance += record->value(AdjustmentValue::Balance);
-            ++table_.balancePersons;
-        } catch (const RecordError& error) {
-            notPutBackYetEndsTheSum(error);
-            const auto path =
-                yearFilePath(taxYearCode_, keyOf(person), YearFileKind::AdjustmentResult);
-            table_.unreadable.push_back({person, YearFileKind::AdjustmentResult, path.value_or(""),
-                                         describe(error.kind())});
+                table_.unreadable.push_back({person, path.value_or(""), describe(error.kind())});
         }
     }
 
@@ -124,39 +99,36 @@ class SummaryRun {
 
     const std::string& taxYearCode_;
     std::int16_t companyCode_;
-    const std::vector<int>& leftOut_;
     WideSums sums_;
     SummaryTable table_;
 };
 
 }  // namespace
 
-CompanyReplay replayCompanyDecisions(const std::string& taxYearCode, std::int16_t companyCode) {
-    CompanyReplay company;
+CompanyResults companyYearEndResults(const std::string& taxYearCode, std::int16_t companyCode) {
+    CompanyResults company;
     for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) {
         const auto owner = yearEndOwner(taxYearCode, companyCode, person);
         if (!owner) continue;
-        const ReplayForShowing replay = replayForShowing(*owner);
-        if (!replay.failure.empty()) {
-            company.leftOut.push_back(person);
-            company.failures.push_back(replay.failure);
-        }
-        if (!replay.notice.empty()) company.notices.emplace_back(person, replay.notice);
-        if (replay.rewritten()) company.remadeCodes.push_back(person);
+        const ResultForShowing showing = storedResultForShowing(*owner);
+        if (!showing.failure.empty()) company.failures.push_back(showing.failure);
+        if (!showing.notice.empty()) company.notices.push_back(showing.notice);
+        if (showing.result && showing.result->ran())
+            company.balances.emplace_back(person,
+                                          showing.result->made.result[AdjustmentValue::Balance]);
     }
     return company;
 }
 
 SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode,
-                       const std::vector<int>& leftOutBalances) {
-    return SummaryRun(taxYearCode, companyCode, leftOutBalances).run();
+                       const CompanyResults& results) {
+    return SummaryRun(taxYearCode, companyCode).run(results);
 }
 
 std::string describeUnreadable(const std::vector<UnreadableRecord>& records) {
     std::string text = "次の記録が読めないため、集計に含めていません。";
     for (const UnreadableRecord& record : records) {
-        const char* what = record.kind == YearFileKind::Ledger ? "源泉徴収簿" : "年末調整の結果";
-        text += "\n個人コード " + decimal(record.personCode) + " の" + what + "（" +
+        text += "\n個人コード " + decimal(record.personCode) + " の源泉徴収簿（" +
                 record.systemPath + "）：" + record.reason;
     }
     return text;

@@ -1,7 +1,7 @@
 #pragma once
 // The summary table of one company and working year: the pay and the withholding tax of every
 // ledger row summed over the company's persons 1 to 99, the same two sums for January to June
-// and for July to December, and the net total of the persons' stored year-end balances.
+// and for July to December, and the net total of the persons' year-end balances.
 // Code 100 would be person 0 of the next company, so it is never read.
 #include <array>
 #include <cstdint>
@@ -20,10 +20,9 @@ struct PayAndTax {
     bool operator==(const PayAndTax&) const = default;
 };
 
-// A person's record that is there but cannot be read; the person is left out of its sums.
+// A person's ledger that is there but cannot be read; the person is left out of its sums.
 struct UnreadableRecord {
     int personCode = 0;
-    YearFileKind kind = YearFileKind::Ledger;  // Ledger or AdjustmentResult
     std::string systemPath;
     std::string reason;
     bool operator==(const UnreadableRecord&) const = default;
@@ -38,7 +37,7 @@ struct SummaryTable {
     // Above 0 the persons owe more tax in all than was withheld (不足); below 0 more was
     // withheld than owed (超過).
     std::int32_t balanceTotal = 0;
-    int balancePersons = 0;  // the persons whose stored year-end result the total covers
+    int balancePersons = 0;  // the persons whose year-end result the total covers
     std::vector<UnreadableRecord> unreadable;
 
     const PayAndTax& row(int ledgerRow) const { return rows.at(ledgerRow); }
@@ -47,30 +46,26 @@ struct SummaryTable {
 
 inline constexpr int kFirstHalfLastRow = 6;
 
-// The stored year-end decision of each person 1 to 99 of the company made again from their
-// records as they stand (yearend/adjustment_replay.h), so that the balances summed are the
-// records' own.
-struct CompanyReplay {
-    // The persons whose stored result could not be made again: their stored balance may be older
-    // than their records.
-    std::vector<int> leftOut;
-    // Why, for each of them, naming the person.
+// The year-end balance of each person 1 to 99 of the company, as their stored decision made from
+// their records as they stand gives it (yearend/adjustment_replay.h). Writes nothing.
+struct CompanyResults {
+    // The persons with a stored decision made, and the balance it gives, by person code.
+    std::vector<std::pair<int, std::int32_t>> balances;
+    // Why, for each person whose stored result could not be made, naming the person: their
+    // balance is left out.
     std::vector<std::string> failures;
-    // A refusal that turned a stored "年末調整実行" into "年調しない", by person code.
-    std::vector<std::pair<int, std::string>> notices;
-    // The persons whose stored result was made anew.
-    std::vector<int> remadeCodes;
+    // The persons whose records make their stored "年末調整実行" refuse, for the clerk to know.
+    std::vector<std::string> notices;
 };
-CompanyReplay replayCompanyDecisions(const std::string& taxYearCode, std::int16_t companyCode);
+CompanyResults companyYearEndResults(const std::string& taxYearCode, std::int16_t companyCode);
 
-// Reads the ledger and the stored year-end result of each person 1 to 99 of the company in the
-// year's folder, each through its one reader. A person without a record adds nothing to its
-// sums; a record that cannot be read is listed in `unreadable` and adds nothing either; the
-// balances of the persons `leftOutBalances` names are not added. Throws a Failure naming the
-// sum when a sum leaves the signed 32-bit range, and the RecordError (NotPutBackYet) of a record
-// of work cut short that cannot be put back yet.
+// Reads the ledger of each person 1 to 99 of the company in the year's folder through its one
+// reader, and adds the balances given. A person without a ledger adds nothing to its sums; a
+// ledger that cannot be read is listed in `unreadable` and adds nothing either. Throws a Failure
+// naming the sum when a sum leaves the signed 32-bit range, and the RecordError (NotPutBackYet)
+// of a record of work cut short that cannot be put back yet.
 SummaryTable summarise(const std::string& taxYearCode, std::int16_t companyCode,
-                       const std::vector<int>& leftOutBalances = {});
+                       const CompanyResults& results);
 
 // The message that names the records a summary left out.
 std::string describeUnreadable(const std::vector<UnreadableRecord>& records);

@@ -1,7 +1,11 @@
 #include "yearend/adjustment_replay.h"
 
+#include <algorithm>
+
 #include "common/amount.h"
 #include "common/failure.h"
+#include "common/paths.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "records/person_file.h"
 
@@ -16,6 +20,30 @@ std::string personWords(const SheetOwner& owner, const std::string& knownName) {
     std::string words = "個人コード " + decimal(owner.personCode);
     if (!name.empty()) words += " " + name;
     return words;
+}
+
+YearEndResult madeFromRecords(const SheetOwner& owner, AdjustmentStatus decision) {
+    YearEndResult made;
+    made.decision = decision;
+    SheetLoad load = loadSheetRecords(owner);
+    made.unreadable = std::move(load.damaged);
+    if (!made.unreadable.empty()) return made;
+    made.records = std::move(load.records);
+    made.made = replayDecision(decision, sheetInput(made.records));
+    return made;
+}
+
+// What the clerk reads of a stored 年末調整実行 that the records now refuse.
+std::string refusalNotice(const SheetOwner& owner, const YearEndResult& result) {
+    return personWords(owner, result.records.person.name) + "：" +
+           refusalWords(result.made.outcome) +
+           "\n年末調整していないものとして表示・印刷します。記録を直すと、年末調整をやり直します。";
+}
+
+// The records a person's year-end result reads from the year's folder.
+bool isReadByTheResult(YearFileKind kind) {
+    return kind == YearFileKind::Ledger || kind == YearFileKind::Insurance ||
+           kind == YearFileKind::Dependants || kind == YearFileKind::SpouseHousing;
 }
 
 }  // namespace
@@ -33,43 +61,29 @@ ReplayedDecision replayDecision(AdjustmentStatus decision, const AdjustmentInput
     return made;
 }
 
-DecisionReplay replayStoredDecision(const SheetOwner& owner) {
-    DecisionReplay replay;
+std::optional<AdjustmentStatus> storedDecision(const SheetOwner& owner) {
     const auto stored = AdjustmentResultFile::load(owner.taxYearCode, owner.personKey);
-    if (stored) replay.decision = stored->status();
-    if (!replay.decision) return replay;
-
-    SheetLoad load = loadSheetRecords(owner);
-    replay.unreadable = std::move(load.damaged);
-    if (!replay.unreadable.empty()) return replay;
-    replay.records = std::move(load.records);
-    replay.made = replayDecision(*replay.decision, sheetInput(replay.records));
-    replay.record = AdjustmentResultRecord::of(replay.made.result, replay.made.status);
-    if (replay.record == *stored) return replay;
-    try {
-        AdjustmentResultFile::save(owner.taxYearCode, owner.personKey, replay.record);
-    } catch (const RecordError& error) {
-        throw Failure(std::string("年末調整の結果を保存できませんでした。記録は前のままです。\n") +
-                      error.what());
-    }
-    replay.rewritten = true;
-    return replay;
+    return stored ? stored->status() : std::nullopt;
 }
 
-ReplayForShowing replayForShowing(const SheetOwner& owner) {
-    ReplayForShowing showing;
+YearEndResult storedYearEndResult(const SheetOwner& owner) {
+    const auto decision = storedDecision(owner);
+    if (!decision) return {};
+    return madeFromRecords(owner, *decision);
+}
+
+ResultForShowing storedResultForShowing(const SheetOwner& owner) {
+    ResultForShowing showing;
     std::string reason;
     try {
-        DecisionReplay replay = replayStoredDecision(owner);
-        if (replay.unreadable.empty()) {
-            if (replay.refusedNow())
-                showing.notice = personWords(owner, replay.records.person.name) + "：" +
-                                 refusalWords(replay.made.outcome) +
-                                 "\n「年調しない」として記録しました。";
-            showing.replay = std::move(replay);
+        YearEndResult result = storedYearEndResult(owner);
+        if (result.unreadable.empty()) {
+            if (result.refused() && result.decision == AdjustmentStatus::Adjusted)
+                showing.notice = refusalNotice(owner, result);
+            showing.result = std::move(result);
             return showing;
         }
-        for (const std::string& line : replay.unreadable) reason += "\n" + line;
+        for (const std::string& line : result.unreadable) reason += "\n" + line;
     } catch (const RecordError& error) {
         // A record of work cut short is told by its reader, once, by the person.
         if (error.kind() == FileErrorKind::NotPutBackYet) throw;
@@ -80,6 +94,62 @@ ReplayForShowing replayForShowing(const SheetOwner& owner) {
     showing.failure =
         personWords(owner, {}) + " の年末調整を、いまの記録からやり直せません。" + reason;
     return showing;
+}
+
+bool remakeStoredResult(const SheetOwner& owner, std::vector<std::string>& told) {
+    const auto path = yearFilePath(owner.taxYearCode, owner.personKey,
+                                   YearFileKind::AdjustmentResult);
+    if (!path) return false;
+    std::optional<AdjustmentResultRecord> stored;
+    YearEndResult result;
+    try {
+        stored = AdjustmentResultFile::load(owner.taxYearCode, owner.personKey);
+        const auto decision = stored ? stored->status() : std::nullopt;
+        if (!decision) return false;
+        result = madeFromRecords(owner, *decision);
+    } catch (const Failure&) {
+        // The stored result stays; whatever shows it says why it cannot be made.
+        return false;
+    }
+    if (!result.ran()) return false;
+    // Only the clerk turns a decision into another.
+    if (result.decision == AdjustmentStatus::Adjusted && result.made.refused()) {
+        told.push_back(refusalNotice(owner, result));
+        return false;
+    }
+    const AdjustmentResultRecord record = result.record();
+    if (record == *stored) return false;
+    PieceOfWork::keepUnderWay({*path});
+    AdjustmentResultFile::save(owner.taxYearCode, owner.personKey, record);
+    return true;
+}
+
+std::vector<std::string> remakeStoredResults(const std::vector<std::string>& changedPaths) {
+    std::vector<SheetOwner> owners;
+    for (const std::string& path : changedPaths) {
+        const auto record = ownerOfRecord(path);
+        if (!record || !record->person || !record->taxYearCode || !record->kind ||
+            !isReadByTheResult(*record->kind))
+            continue;
+        const auto owner = yearEndOwner(*record->taxYearCode, record->person->companyCode,
+                                        record->person->personCode);
+        if (owner && std::find(owners.begin(), owners.end(), *owner) == owners.end())
+            owners.push_back(*owner);
+    }
+    std::vector<std::string> told;
+    for (const SheetOwner& owner : owners) {
+        try {
+            remakeStoredResult(owner, told);
+        } catch (const RecordError&) {
+            // The file layer has told the work under way, which is put back and says why.
+            return {};
+        }
+    }
+    return told;
+}
+
+void remakeStoredResultsInEveryPiece() {
+    PieceOfWork::setDerivedRecordsMaker(remakeStoredResults);
 }
 
 std::string refusalWords(AdjustmentOutcome refusal) {

@@ -1,12 +1,16 @@
 #pragma once
-// The person's stored year-end decision made again from the records as they stand. The main
-// menu has it made as it opens the year-end sheet; every place that shows or prints the result
-// has it made first, so that no stored result is older than the records it comes from.
+// A person's year-end result, made one way: from the person's records as they stand and the
+// decision, through replayDecision. The sheet's two buttons make the clerk's decision so; every
+// place that shows or prints the result makes the stored decision so, in memory, and writes
+// nothing; and the work that changes a record the result reads makes the stored result again
+// inside the same work (remakeStoredResults), so that the stored result is never older than the
+// records and a put-back leaves it as it was with the rest.
 //
-// "年末調整実行" runs the adjustment again, and a refusal stores the not-adjusted record as the
-// sheet's refusal does; "年調しない" is made as the sheet's 年末調整実行 and then 年末調整しない
-// make it; a person without a decision gets nothing. The record is written only when what it
-// holds differs from what the decision now gives.
+// Only the clerk changes the decision. "年末調整実行" runs the adjustment; "年調しない" is made as
+// 年末調整実行 and then 年末調整しない make it. Where the records now make a stored
+// "年末調整実行" refuse, the person is shown and printed as the refusal leaves them (not
+// adjusted), but the stored decision and its record stay as they were, so that a later
+// correction that clears the refusal has the person adjusted again.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,54 +27,75 @@ struct ReplayedDecision {
     AdjustmentOutcome outcome = AdjustmentOutcome::Adjusted;
     // The values as 年末調整実行 left them, a refusal's included.
     AdjustmentResult adjusted;
-    // The values stored, and the status stored with them.
+    // The values of the result, and its status: "年調しない" for a refusal.
     AdjustmentResult result;
     AdjustmentStatus status = AdjustmentStatus::Adjusted;
+
+    bool refused() const { return outcome != AdjustmentOutcome::Adjusted; }
 };
 
 // A person's values start from empty. A sum that leaves the signed 32-bit range is a Failure.
 ReplayedDecision replayDecision(AdjustmentStatus decision, const AdjustmentInput& input);
 
-struct DecisionReplay {
-    // The decision stored before; none when the person has no record or its status is neither
-    // decision, and then nothing ran.
+// A decision made from the person's records.
+struct YearEndResult {
+    // The decision made; none when the person has no stored decision (or its status is neither),
+    // and then nothing was made.
     std::optional<AdjustmentStatus> decision;
     // The records the adjustment reads that are there but cannot be read, one line each; when
-    // there are any nothing ran and nothing was written.
+    // there are any nothing was made.
     std::vector<std::string> unreadable;
-    // What the decision gave from these records (when it ran).
     SheetRecords records;
     ReplayedDecision made;
-    AdjustmentResultRecord record;
-    // Whether the record was written (it held something else).
-    bool rewritten = false;
 
     bool ran() const { return decision.has_value() && unreadable.empty(); }
-    // A refusal turned the stored "年末調整実行" into "年調しない".
-    bool refusedNow() const {
-        return ran() && decision == AdjustmentStatus::Adjusted &&
-               made.status == AdjustmentStatus::NotAdjusted;
+    // The records make the decision "年末調整実行" refuse: the result is the not-adjusted one.
+    bool refused() const { return ran() && made.refused(); }
+    // The record a decision of the clerk's stores: a refusal of 年末調整実行 stores "年調しない".
+    AdjustmentResultRecord record() const {
+        return AdjustmentResultRecord::of(made.result, made.status);
     }
 };
 
-// Makes the owner's stored decision again. Throws a RecordError when the stored record cannot
-// be read, and a Failure, in the clerk's words, when the adjustment cannot be computed or its
-// record cannot be written (the stored record then stays as it was).
-DecisionReplay replayStoredDecision(const SheetOwner& owner);
+// The decision the person's stored result holds; none without a record, or with a status that
+// is neither decision. Throws a RecordError when the record cannot be read.
+std::optional<AdjustmentStatus> storedDecision(const SheetOwner& owner);
 
-// The replay as the places that show or print the result have it made: the replay, or why it
+// The person's stored decision made from the records as they stand; writes nothing. Throws a
+// RecordError when the stored record cannot be read, and a Failure, in the clerk's words, when
+// the adjustment cannot be computed.
+YearEndResult storedYearEndResult(const SheetOwner& owner);
+
+// The stored result as the places that show or print it have it made: the result, or why it
 // could not be made, and what the clerk is to be told of it, each naming the person.
-struct ReplayForShowing {
-    std::optional<DecisionReplay> replay;  // none when it could not be made
+struct ResultForShowing {
+    std::optional<YearEndResult> result;  // none when it could not be made
     // Why the stored result cannot be shown or printed: "個人コード 1 山田　太郎 の年末調整を、
     // いまの記録からやり直せません。" and the reason.
     std::string failure;
-    // A refusal that changed the stored decision, for the clerk to know.
+    // The records make the stored 年末調整実行 refuse, for the clerk to know.
     std::string notice;
-    bool rewritten() const { return replay && replay->rewritten; }
 };
 
-ReplayForShowing replayForShowing(const SheetOwner& owner);
+ResultForShowing storedResultForShowing(const SheetOwner& owner);
+
+// Makes the person's stored result again from the records as they stand, and writes it where its
+// bytes change (kept first in the piece of work under way, if any); true when it was written. A
+// stored 年末調整実行 the records now refuse is left as it is, and what the clerk is to be told of
+// it, naming the person, is added to `told`. A person whose result cannot be made keeps the
+// stored one; the places that show it say why. Throws the RecordError of a write the disk
+// refused: the record stays as it was.
+bool remakeStoredResult(const SheetOwner& owner, std::vector<std::string>& told);
+
+// Inside the work that changed records of these paths: the stored result of each person whose
+// ledger, insurance, dependants or spouse and housing record of a year changed, made again
+// (remakeStoredResult). Returns what the clerk is to be told. A refused write is not thrown: the
+// file layer has told the work, which is put back and says why.
+std::vector<std::string> remakeStoredResults(const std::vector<std::string>& changedPaths);
+
+// Has every piece of work make the stored results again from what it changed, as it ends
+// (remakeStoredResults): the program's start sets it.
+void remakeStoredResultsInEveryPiece();
 
 // The refusal's words as the sheet shows them.
 std::string refusalWords(AdjustmentOutcome refusal);

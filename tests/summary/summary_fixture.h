@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "ledger/ledger_file.h"
 #include "platform/file_system.h"
+#include "summary/summary_table.h"
 #include "yearend/adjustment_result_file.h"
 
 namespace nencho::test {
@@ -39,6 +40,17 @@ inline void storeBalance(const std::string& year, std::int32_t company, std::int
         balance;
     record.statusText = std::string(adjustmentStatusText(status));
     AdjustmentResultFile::save(year, *personKey(company, person), record);
+}
+
+// The balances as the stored results hold them, for the tests of the summary's sums: the
+// summary screen adds those the records give (companyYearEndResults).
+inline CompanyResults storedBalances(const std::string& year, std::int16_t company) {
+    CompanyResults results;
+    for (int person = kFirstPersonCode; person <= kLastPersonCode; ++person) {
+        const auto record = AdjustmentResultFile::load(year, *personKey(company, person));
+        if (record) results.balances.emplace_back(person, record->value(AdjustmentValue::Balance));
+    }
+    return results;
 }
 
 // Company 5 in H17:

@@ -15,6 +15,7 @@ using test::kCompany;
 using test::numberedLedger;
 using test::storeBalance;
 using test::storeLedger;
+using test::storedBalances;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -27,7 +28,7 @@ class SummaryTableTest : public ::testing::Test {
 
 TEST_F(SummaryTableTest, FixtureCompanyAddsEveryLedgerAndEveryStoredResultPastTheGaps) {
     test::storeFixtureCompany();
-    const SummaryTable table = summarise("H17", kCompany);
+    const SummaryTable table = summarise("H17", kCompany, storedBalances("H17", kCompany));
 
     for (int row = 1; row <= kLedgerRows; ++row) {
         EXPECT_EQ(table.row(row).pay, test::fixturePay(row)) << row;
@@ -41,7 +42,7 @@ TEST_F(SummaryTableTest, FixtureCompanyAddsEveryLedgerAndEveryStoredResultPastTh
     EXPECT_TRUE(table.unreadable.empty());
 
     // Nothing is carried from one run to the next.
-    EXPECT_EQ(summarise("H17", kCompany), table);
+    EXPECT_EQ(summarise("H17", kCompany, storedBalances("H17", kCompany)), table);
 }
 
 TEST_F(SummaryTableTest, TotalRowsAreThePersonsStoredTotalsNotTheRowsAbove) {
@@ -51,7 +52,7 @@ TEST_F(SummaryTableTest, TotalRowsAreThePersonsStoredTotalsNotTheRowsAbove) {
     sheet.setCell(kGrandTotalRow, LedgerColumn::Pay, 9);
     sheet.setCell(kGrandTotalRow, LedgerColumn::Tax, -3);
     storeLedger("H17", kCompany, 1, sheet);
-    const SummaryTable table = summarise("H17", kCompany);
+    const SummaryTable table = summarise("H17", kCompany, storedBalances("H17", kCompany));
     EXPECT_EQ(table.row(kMonthTotalRow).pay, 5);
     EXPECT_EQ(table.row(kGrandTotalRow), (PayAndTax{9, -3}));
     EXPECT_EQ(table.firstHalf, (PayAndTax{100, 0}));
@@ -59,9 +60,9 @@ TEST_F(SummaryTableTest, TotalRowsAreThePersonsStoredTotalsNotTheRowsAbove) {
 
 TEST_F(SummaryTableTest, NoRecordsOrAnotherYearOrCompanyGiveAnEmptyTable) {
     test::storeFixtureCompany();
-    EXPECT_EQ(summarise("H17", 7), SummaryTable{});
-    EXPECT_EQ(summarise("H13", kCompany), SummaryTable{});  // no folder for the year
-    const SummaryTable h14 = summarise("H14", kCompany);
+    EXPECT_EQ(summarise("H17", 7, storedBalances("H17", 7)), SummaryTable{});
+    EXPECT_EQ(summarise("H13", kCompany, storedBalances("H13", kCompany)), SummaryTable{});  // no folder for the year
+    const SummaryTable h14 = summarise("H14", kCompany, storedBalances("H14", kCompany));
     EXPECT_EQ(h14.row(1).pay, 5'001);
     EXPECT_EQ(h14.balancePersons, 0);
 }
@@ -73,37 +74,27 @@ TEST_F(SummaryTableTest, CompaniesWhoseKeysPassSixteenBitsAreReadLikeAnyOther) {
             storeLedger("H17", company, person, numberedLedger(1));
             storeBalance("H17", company, person, 100);
         }
-        const SummaryTable table = summarise("H17", company);
+        const SummaryTable table = summarise("H17", company, storedBalances("H17", company));
         EXPECT_EQ(table.row(1).pay, 3 * 1'001) << company;
         EXPECT_EQ(table.balanceTotal, 300) << company;
         EXPECT_EQ(table.balancePersons, 3) << company;
     }
 }
 
-TEST_F(SummaryTableTest, DamagedRecordsAreNamedAndLeftOutWhileTheOthersAreSummed) {
+TEST_F(SummaryTableTest, DamagedLedgersAreNamedAndLeftOutWhileTheOthersAreSummed) {
     test::storeFixtureCompany();
     const std::string ledger3 = *ledgerFilePath("H17", {kCompany, 3});
     std::vector<std::string> lines = test::readLines(ledger3);
     lines.at(4) = "abc";
     test::writeLines(ledger3, lines);
-    const std::string result2 = *yearFilePath("H17", 502, YearFileKind::AdjustmentResult);
-    lines = test::readLines(result2);
-    lines.resize(10);
-    test::writeLines(result2, lines);
 
-    const SummaryTable table = summarise("H17", kCompany);
+    const SummaryTable table = summarise("H17", kCompany, storedBalances("H17", kCompany));
     EXPECT_EQ(table.row(1).pay, test::fixturePay(1) - 3'001);
-    EXPECT_EQ(table.balanceTotal, test::kFixtureBalance + 30'000);
-    EXPECT_EQ(table.balancePersons, test::kFixtureBalancePersons - 1);
-    ASSERT_EQ(table.unreadable.size(), 2u);
-    EXPECT_EQ(table.unreadable[0].personCode, 2);
-    EXPECT_EQ(table.unreadable[0].kind, YearFileKind::AdjustmentResult);
-    EXPECT_EQ(table.unreadable[1].personCode, 3);
-    EXPECT_EQ(table.unreadable[1].kind, YearFileKind::Ledger);
+    EXPECT_EQ(table.balanceTotal, test::kFixtureBalance);
+    ASSERT_EQ(table.unreadable.size(), 1u);
+    EXPECT_EQ(table.unreadable[0].personCode, 3);
     EXPECT_EQ(describeUnreadable(table.unreadable),
               "次の記録が読めないため、集計に含めていません。\n"
-              "個人コード 2 の年末調整の結果（c:\\年末調整\\H17年末調整\\5023.txt）："
-              "記録が途中で終わっています。\n"
               "個人コード 3 の源泉徴収簿（c:\\年末調整\\H17年末調整\\5030.txt）："
               "数字であるはずのところに数字でないものがあります。");
 }
@@ -157,7 +148,7 @@ class SummaryOverflowTest : public SummaryTableTest,
 TEST_P(SummaryOverflowTest, ASumBeyondThirtyTwoBitsIsAFailureThatNamesIt) {
     GetParam().store();
     try {
-        summarise("H17", kCompany);
+        summarise("H17", kCompany, storedBalances("H17", kCompany));
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), GetParam().message);

@@ -11,6 +11,7 @@
 #include "platform/ui/program.h"
 #include "platform/ui/screen.h"
 #include "records/person_file.h"
+#include "yearend/adjustment_replay.h"
 
 namespace nencho::test {
 
@@ -110,6 +111,8 @@ void ScreenTest::SetUp() {
     registry.unloadAll();
     registerScreens();
     PieceOfWork::setPersonNames(PersonFile::nameOrEmpty);  // as the program's start does
+    remakeStoredResultsInEveryPiece();
+    forgetNotedChanges();
     registry.setObserver([this](const ScreenEvent& event) {
         if (event.kind == ScreenEvent::Kind::Build)
             builds.push_back(event.form);

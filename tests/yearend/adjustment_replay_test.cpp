@@ -83,10 +83,11 @@ TEST_F(AdjustmentReplayTest, EachStoredDecisionIsMadeAgainFromTheRecordsAsTheySt
         const char* stored;  // nullptr: no record
         std::int32_t payInAll;
         bool withDeductions;
-        std::optional<AdjustmentStatus> after;  // none: nothing ran
-        bool refusedNow;
+        std::optional<AdjustmentStatus> shown;  // none: nothing made
+        // The record written anew; a stored 年末調整実行 the records refuse is left as it is.
+        bool written;
         // Lines 6 (employment income), 14 (deductions), 19 (balance), 20 (rounded pay) and 25
-        // (annual tax).
+        // (annual tax) of the result made.
         std::array<std::int32_t, 5> lines;
     };
     const Case cases[] = {
@@ -95,7 +96,7 @@ TEST_F(AdjustmentReplayTest, EachStoredDecisionIsMadeAgainFromTheRecordsAsTheySt
          5'000'000,
          true,
          AdjustmentStatus::Adjusted,
-         false,
+         true,
          {3'460'000, 1'425'000, 12'800, 5'000'000, 162'800}},
         // As 年末調整実行 and then 年末調整しない leave it: the income computed, no deduction.
         {"not adjusted",
@@ -103,7 +104,7 @@ TEST_F(AdjustmentReplayTest, EachStoredDecisionIsMadeAgainFromTheRecordsAsTheySt
          5'000'000,
          true,
          AdjustmentStatus::NotAdjusted,
-         false,
+         true,
          {3'460'000, 0, 0, 5'000'000, 150'000}},
         // The pay is refused before the income is computed.
         {"pay above the limit",
@@ -111,21 +112,21 @@ TEST_F(AdjustmentReplayTest, EachStoredDecisionIsMadeAgainFromTheRecordsAsTheySt
          20'000'001,
          true,
          AdjustmentStatus::NotAdjusted,
-         true,
+         false,
          {0, 0, 0, 0, 150'000}},
         {"taxable income above the limit",
          "年末調整実行",
          20'000'000,
          false,
          AdjustmentStatus::NotAdjusted,
-         true,
+         false,
          {17'300'000, 0, 0, 0, 150'000}},
         {"not adjusted and refused",
          "年調しない",
          20'000'001,
          true,
          AdjustmentStatus::NotAdjusted,
-         false,
+         true,
          {0, 0, 0, 0, 150'000}},
         {"another status", "調整中", 5'000'000, true, std::nullopt, false, {}},
         {"no decision", nullptr, 5'000'000, true, std::nullopt, false, {}},
@@ -139,45 +140,54 @@ TEST_F(AdjustmentReplayTest, EachStoredDecisionIsMadeAgainFromTheRecordsAsTheySt
             deleteFile(path());
         const std::string before = c.stored ? test::readBytes(path()) : "";
 
-        const DecisionReplay replay = replayStoredDecision(owner);
-
-        EXPECT_EQ(replay.ran(), c.after.has_value());
-        EXPECT_EQ(replay.rewritten, c.after.has_value());
-        EXPECT_EQ(replay.refusedNow(), c.refusedNow);
-        const auto stored = AdjustmentResultFile::load("H17", kKey);
-        if (!c.after) {
+        // What every place that shows the result makes, writing nothing.
+        const YearEndResult shown = storedYearEndResult(owner);
+        EXPECT_EQ(c.stored ? test::readBytes(path()) : "", before);
+        EXPECT_EQ(shown.ran(), c.shown.has_value());
+        // What the work that changes the records stores.
+        std::vector<std::string> told;
+        EXPECT_EQ(remakeStoredResult(owner, told), c.written);
+        EXPECT_EQ(told.empty(), c.written || !c.shown);
+        if (!c.written) {
             EXPECT_EQ(c.stored ? test::readBytes(path()) : "", before);
-            EXPECT_EQ(stored.has_value(), c.stored != nullptr);
-            continue;
         }
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_EQ(*stored, replay.record);
-        EXPECT_EQ(stored->status(), c.after);
-        EXPECT_EQ(stored->line(3), c.payInAll);
-        EXPECT_EQ(stored->line(4), 4'000);
-        EXPECT_EQ(stored->line(5), 150'000);
-        EXPECT_EQ((std::array<std::int32_t, 5>{stored->line(6), stored->line(14), stored->line(19),
-                                               stored->line(20), stored->line(25)}),
+        if (!c.shown) continue;
+
+        const AdjustmentResultRecord made = shown.record();
+        EXPECT_EQ(made.status(), c.shown);
+        EXPECT_EQ(made.line(3), c.payInAll);
+        EXPECT_EQ(made.line(4), 4'000);
+        EXPECT_EQ(made.line(5), 150'000);
+        EXPECT_EQ((std::array<std::int32_t, 5>{made.line(6), made.line(14), made.line(19),
+                                               made.line(20), made.line(25)}),
                   c.lines);
-        for (int line : {21, 22, 23}) EXPECT_EQ(stored->line(line), 0) << line;
+        for (int line : {21, 22, 23}) EXPECT_EQ(made.line(line), 0) << line;
+        if (c.written) {
+            EXPECT_EQ(AdjustmentResultFile::load("H17", kKey), made);
+        }
     }
 }
 
-// A record that already holds what the decision gives is not written again.
+// A record that already holds what the decision gives is not written again, and showing it
+// writes nothing, so a disk that refuses writes stops no look.
 TEST_F(AdjustmentReplayTest, ARecordThatHoldsWhatTheDecisionGivesIsLeftAlone) {
     storeYear();
     for (const char* status : {"年末調整実行", "年調しない"}) {
         SCOPED_TRACE(status);
         storeDecision(status);
-        ASSERT_TRUE(replayStoredDecision(owner).rewritten);
-        const std::string replayed = test::readBytes(path());
+        std::vector<std::string> told;
+        ASSERT_TRUE(remakeStoredResult(owner, told));
+        const std::string made = test::readBytes(path());
         test::FailingWrites failing;
         failing.arm();  // a write would fail
-        const DecisionReplay again = replayStoredDecision(owner);
+        EXPECT_FALSE(remakeStoredResult(owner, told));
+        storeDecision("年末調整実行");  // refused: the stored record stays
+        const ResultForShowing shown = storedResultForShowing(owner);
         failing.disarm();
-        EXPECT_TRUE(again.ran());
-        EXPECT_FALSE(again.rewritten);
-        EXPECT_EQ(test::readBytes(path()), replayed);
+        EXPECT_TRUE(told.empty());
+        EXPECT_TRUE(shown.failure.empty());
+        EXPECT_TRUE(shown.result && shown.result->ran());
+        EXPECT_EQ(test::readBytes(path()), made);
     }
 }
 
@@ -187,51 +197,66 @@ TEST_F(AdjustmentReplayTest, WhatCannotBeReadOrWrittenLeavesTheStoredRecordAndIs
     storeYear();
     storeDecision("年末調整実行");
     const std::string before = test::readBytes(path());
+    std::vector<std::string> told;
 
     const std::string ledger = *ledgerFilePath("H17", {1, 1});
     const std::string ledgerBytes = test::readBytes(ledger);
     test::writeLines(ledger, {"壊れた"});
-    const DecisionReplay unreadable = replayStoredDecision(owner);
+    const YearEndResult unreadable = storedYearEndResult(owner);
     EXPECT_FALSE(unreadable.ran());
     ASSERT_EQ(unreadable.unreadable.size(), 1u);
     EXPECT_NE(unreadable.unreadable[0].find("源泉徴収簿"), std::string::npos);
-    const ReplayForShowing told = replayForShowing(owner);
-    EXPECT_FALSE(told.replay.has_value());
-    EXPECT_EQ(told.failure.rfind("個人コード 1 山田　太郎 の年末調整を", 0), 0u) << told.failure;
-    EXPECT_NE(told.failure.find("源泉徴収簿"), std::string::npos) << told.failure;
+    const ResultForShowing shown = storedResultForShowing(owner);
+    EXPECT_FALSE(shown.result.has_value());
+    EXPECT_EQ(shown.failure.rfind("個人コード 1 山田　太郎 の年末調整を", 0), 0u) << shown.failure;
+    EXPECT_NE(shown.failure.find("源泉徴収簿"), std::string::npos) << shown.failure;
+    EXPECT_FALSE(remakeStoredResult(owner, told));
     EXPECT_EQ(test::readBytes(path()), before);
     test::writeBytes(ledger, ledgerBytes);
 
     {
         test::FailingWrites failing;
         failing.arm();
-        EXPECT_THROW(replayStoredDecision(owner), Failure);
-        const ReplayForShowing unwritten = replayForShowing(owner);
+        EXPECT_THROW(remakeStoredResult(owner, told), RecordError);
         failing.disarm();
-        EXPECT_FALSE(unwritten.replay.has_value());
-        EXPECT_NE(unwritten.failure.find("保存できませんでした"), std::string::npos)
-            << unwritten.failure;
     }
     EXPECT_EQ(test::readBytes(path()), before);
 
     test::writeLines(path(), {"壊れた"});
-    EXPECT_THROW(replayStoredDecision(owner), RecordError);
-    EXPECT_FALSE(replayForShowing(owner).failure.empty());
+    EXPECT_THROW(storedYearEndResult(owner), RecordError);
+    EXPECT_FALSE(remakeStoredResult(owner, told));
+    EXPECT_FALSE(storedResultForShowing(owner).failure.empty());
+    EXPECT_TRUE(told.empty());
 }
 
-// A refusal that turns the stored "年末調整実行" into "年調しない" is told with its reason.
-TEST_F(AdjustmentReplayTest, ARefusalThatChangesTheDecisionIsToldOnce) {
-    storeYear(20'000'001);
+// Only the clerk changes a decision: records that make a stored 年末調整実行 refuse leave it
+// stored as it is, shown and printed as not adjusted and told; once corrected, the person is
+// adjusted again, as if the mistake had never been made.
+TEST_F(AdjustmentReplayTest, ARefusalLeavesTheDecisionAndACorrectionAdjustsAgain) {
+    storeYear();
     storeDecision("年末調整実行");
-    const ReplayForShowing first = replayForShowing(owner);
-    ASSERT_TRUE(first.replay.has_value());
-    EXPECT_TRUE(first.rewritten());
-    EXPECT_EQ(first.notice,
-              "個人コード 1 山田　太郎：２０００万円を超える所得のために年末調整は出来ません。\n"
-              "「年調しない」として記録しました。");
-    const ReplayForShowing again = replayForShowing(owner);
-    EXPECT_TRUE(again.failure.empty());
-    EXPECT_TRUE(again.notice.empty());
+    std::vector<std::string> told;
+    ASSERT_TRUE(remakeStoredResult(owner, told));
+    const std::string adjusted = test::readBytes(path());
+
+    storeYear(20'000'001);
+    EXPECT_FALSE(remakeStoredResult(owner, told));
+    const std::string notice =
+        "個人コード 1 山田　太郎：２０００万円を超える所得のために年末調整は出来ません。\n"
+        "年末調整していないものとして表示・印刷します。記録を直すと、年末調整をやり直します。";
+    EXPECT_EQ(told, std::vector<std::string>{notice});
+    EXPECT_EQ(test::readBytes(path()), adjusted);
+    const ResultForShowing shown = storedResultForShowing(owner);
+    EXPECT_EQ(shown.notice, notice);
+    ASSERT_TRUE(shown.result.has_value());
+    EXPECT_EQ(shown.result->record().status(), AdjustmentStatus::NotAdjusted);
+
+    storeYear();
+    told.clear();
+    EXPECT_FALSE(remakeStoredResult(owner, told));  // it holds the adjustment already
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(test::readBytes(path()), adjusted);
+    EXPECT_TRUE(storedResultForShowing(owner).notice.empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/volumes.h"
 #include "printing/ui/page_image_renderer.h"
 #include "records/person_file.h"
+#include "yearend/adjustment_replay.h"
 
 namespace nencho {
 
@@ -97,6 +98,8 @@ bool startProgram(QApplication& app) {
     registerScreens();
     // A record the run cannot put back yet is told by its person, wherever it is read.
     PieceOfWork::setPersonNames(PersonFile::nameOrEmpty);
+    // The work that changes what a stored year-end result reads makes it again inside it.
+    remakeStoredResultsInEveryPiece();
     recoverAtStart(runStart);
     app.setQuitOnLastWindowClosed(false);
     // A failure of the main window's start-up sequence is shown; the window opens all the same,

@@ -80,6 +80,7 @@ class Form1 : public Screen {
     void openLedger();
     void openPrintScreen();
     void openYearEnd();
+    void remakeYearEndResult(const PersonChoice& choice);
     void openDataMaintenance();
     void openLink(const std::string& target);
 

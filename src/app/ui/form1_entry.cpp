@@ -17,6 +17,7 @@
 #include "records/ui/form11_controls.h"
 #include "records/ui/form12_controls.h"
 #include "records/ui/form6_controls.h"
+#include "yearend/adjustment_replay.h"
 #include "summary/ui/form13_controls.h"
 #include "yearend/ui/form16_controls.h"
 #include "yearend/ui/form3_controls.h"
@@ -97,7 +98,7 @@ void Form1::openDataMaintenance() {
 }
 
 // The year-end screen works on the person of the last person load or step, and the stored
-// decision replayed on it is that same person's: the boxes may have been typed over since.
+// decision made again for it is that same person's: the boxes may have been typed over since.
 void Form1::openYearEnd() {
     press(form1::kCloseFilesButton);
     const std::optional<PersonChoice> choice = loadedPerson_;
@@ -105,17 +106,35 @@ void Form1::openYearEnd() {
                    choice ? QString::fromStdString(decimal(choice->company)) : QString());
     screens::write(form3::kForm, form3::kPersonBox,
                    choice ? QString::fromStdString(decimal(choice->person)) : QString());
-    screens::press(form3::kForm, form3::kClearButton);
-    screens::press(form3::kForm, form3::kLoadButton);
     try {
         currentPersonCode_ = readPersonCodeBox(textOf(form1::kPersonBox).toStdString());
         currentCompanyCode_ = readCompanyCodeBox(textOf(form1::kCompanyBox).toStdString());
     } catch (const RecordError&) {
-        // The copies keep what they were; the replay does not depend on them.
+        // The copies keep what they were; the stored decision does not depend on them.
     }
-    // The sheet makes the person's stored decision again from the current records.
-    if (choice) screens::press(form3::kForm, form3::kReplayStoredButton);
+    if (choice) remakeYearEndResult(*choice);
+    screens::press(form3::kForm, form3::kClearButton);
+    screens::press(form3::kForm, form3::kLoadButton);
     screens::open(form3::kForm);
+}
+
+// The person's stored result made again from the records as they stand, and stored only where
+// its bytes change: the one look that stores. A stored 年末調整実行 the records now refuse stays
+// as it is, and the clerk is told once.
+void Form1::remakeYearEndResult(const PersonChoice& choice) {
+    const auto owner = yearEndOwner(taxYearCode_, choice.company, choice.person);
+    if (!owner) return;
+    std::vector<std::string> told;
+    try {
+        remakeStoredResult(*owner, told);
+    } catch (const RecordError& error) {
+        told.push_back(std::string("年末調整の結果を保存できませんでした。記録は前のままです。\n") +
+                       error.what());
+    }
+    QStringList lines;
+    for (const std::string& line : told) lines << QString::fromStdString(line);
+    if (!lines.isEmpty())
+        showMessage(lines.join("\n"), "年末調整", MessageIcon::Exclamation);
 }
 
 void Form1::openLink(const std::string& target) {

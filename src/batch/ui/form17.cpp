@@ -40,6 +40,14 @@ Form17::Form17() : WorkScreen(kForm, kYearBox) {
     });
     onPress(kSameCodeButton, [this] { copyFirstCode(); });
     onPress(kEndButton, [this] { end(); });
+    // The last code shown follows a person registered or deleted while the screen is open; each
+    // page is loaded from the records when it is printed.
+    followRecords([this](const ChangedRecords& changed) {
+        const auto company = companyCode();
+        if (company && !textOf(kLastCodeBox).isEmpty() &&
+            changed.namesCompany(workingYear().toStdString(), *company))
+            probe();
+    });
 }
 
 }  // namespace nencho

@@ -1,6 +1,7 @@
 #pragma once
 // The batch printing screen (全員の印刷): one document for every person of the company from
-// code 1, or for a typed range of person codes, one page per person. The print screen opens it
+// code 1, or for a typed range of person codes, one page per person, each loaded from the records
+// as they stand when it is printed. The print screen opens it
 // and hands over the working year, its two digits, the company and the person. The runs
 // themselves are plain C++ (batch/batch_run.h); the screen reads its boxes and reports.
 #include <QString>
@@ -42,8 +43,6 @@ class Form17 : public WorkScreen {
     void end();
 
     PrintData data_;
-    // Why the year-end result of the person loaded last could not be made again, if so.
-    std::string loadedReplayFailure_;
     std::int32_t lastPersonCode_ = 0;
 };
 

@@ -34,7 +34,7 @@ inline constexpr const char* kRangeLedgersButton = "Command10";
 inline constexpr const char* kRangeDependantsButton = "Command11";
 inline constexpr const char* kRangeInsuranceButton = "Command13";
 
-// The hidden document buttons: one page for the person loaded.
+// The hidden document buttons: one page for the person of the person box.
 inline constexpr const char* kStatementButton = "Command12";
 inline constexpr const char* kLedgerButton = "Command16";
 inline constexpr const char* kDependantsButton = "Command17";

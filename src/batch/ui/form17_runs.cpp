@@ -12,7 +12,6 @@
 #include "platform/ui/printer_pages.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
-#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -41,14 +40,13 @@ std::optional<std::int32_t> Form17::companyCode() const {
 }
 
 // The handed-over person, loaded as every run step loads its person. Nothing is shown: each run
-// loads its persons again.
+// and each document button loads its persons again.
 void Form17::load() {
     const auto company = companyCode();
     const auto person = code16(textOf(kPersonBox));
     if (!company || !person) return;
-    const PrintDataLoad loaded = loadBatchPerson(
-        data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company, *person);
-    loadedReplayFailure_ = loaded.replayFailure;
+    loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(),
+                    *company, *person);
 }
 
 void Form17::probe() {
@@ -92,12 +90,8 @@ void Form17::run(const QString& title, BatchDocument document, const RangeReadin
         }
         if (!outcome.printedCodes.empty())
             setTextOf(kPersonBox, digits(outcome.printedCodes.back()));
-        // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
-        const auto followed =
-            followRecordsOnYearEndSheet(batch.taxYearCode, *company, outcome.remadeCodes);
         QStringList told;
-        for (const auto& [code, notice] : outcome.notices)
-            if (code != followed) told << QString::fromStdString(notice);
+        for (const auto& [code, notice] : outcome.notices) told << QString::fromStdString(notice);
         if (!outcome.stop.empty()) told << QString::fromStdString(outcome.stop);
         if (!told.isEmpty())
             showMessage(told.join("\n"), title,
@@ -105,14 +99,34 @@ void Form17::run(const QString& title, BatchDocument document, const RangeReadin
     });
 }
 
-// One page of the document for the person loaded last; none when that person's year-end result
-// could not be made again from the records.
+// One page of the document for the person of the person box, as the records stand at the press:
+// loaded again first, as a run loads each person. Nothing is printed of a person who is not
+// registered, whose records cannot be read or, for a document with year-end values, whose
+// year-end result cannot be made; the clerk reads why.
 void Form17::printLoaded(BatchDocument document) {
     runReported(QString::fromStdString(batchDocumentName(document)), [&] {
-        if (!loadedReplayFailure_.empty())
-            throw Failure(loadedReplayFailure_ + "\n印刷していません。");
+        const auto company = companyCode();
+        const auto person = code16(textOf(kPersonBox));
+        if (!company || !person)
+            throw Failure("会社と個人が決まっていません。印刷画面から開き直してください。");
+        const PrintDataLoad loaded =
+            loadBatchPerson(data_, workingYear().toStdString(),
+                            textOf(kEraYearBox).toStdString(), *company, *person);
+        const std::string notPrinted = "\n印刷していません。";
+        if (!loaded.loaded) throw Failure(loaded.refusal + notPrinted);
+        if (!isPersonRegistered(data_))
+            throw Failure(unregisteredPersonWords(*person) + "ため、印刷できません。");
+        if (!loaded.damagedRecords.empty()) {
+            std::string text = "次の記録を読めませんでした。";
+            for (const std::string& record : loaded.damagedRecords) text += "\n" + record;
+            throw Failure(text + notPrinted);
+        }
+        if (printsYearEndValues(document) && !loaded.resultFailure.empty())
+            throw Failure(loaded.resultFailure + notPrinted);
         printDocument(pageOpener(), batchDocumentName(document),
                       [&](PrinterPage& page) { drawBatchDocument(page, data_, document); });
+        if (printsYearEndValues(document) && !loaded.resultNotice.empty())
+            reportFailure(QString::fromStdString(loaded.resultNotice));
     });
 }
 

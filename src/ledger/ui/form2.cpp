@@ -67,6 +67,7 @@ Form2::Form2() : WorkScreen(kForm, kYearBox) {
     onPress(kBonusTotalsButton, [this] { bonusTotals(); });
     connectRowEntry();
     connectTools();
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
 }
 
 // Created at start-up before the year box is written; the year is taken again when opened.

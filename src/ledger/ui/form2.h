@@ -75,7 +75,6 @@ class Form2 : public WorkScreen {
     bool isPayTyped(int row) const;
     void takePayAsShown(int row);
     void showStored();
-    void showStoredAndTotals();
     void endSave(PieceEnd end, const LedgerRecord* written = nullptr);
     // The dates: the clerk's (typed, or set by 日, the row clear or the deletion) since the grid
     // last showed the record, the record's for the others.
@@ -91,11 +90,8 @@ class Form2 : public WorkScreen {
     void takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed);
     void refuseOverflow();
     void showTotalRow(int row, const LedgerSheet& sheet);
-    void followLedgerPerson();
-    void feedLoadedTotals();
     void feedSavedTotals();
-    void showFedRecords();
-    void followYearEndViews();
+    void followChanged(const ChangedRecords& changed);
 
     // Row entry (form2_entry.cpp).
     void connectRowEntry();
@@ -125,7 +121,7 @@ class Form2 : public WorkScreen {
     bool runDeletion(const std::string& januaryRecordPath);
     // Whether the step ended in `saves` ledger writes and no failed or refused save.
     bool endsInSaves(int saves, const std::function<void()>& step);
-    void showPutBack(bool recordsBack, bool fed);
+    void showPutBack(bool recordsBack);
 
     // Pay statements (form2_statement.cpp).
     void connectPayStatements();
@@ -152,8 +148,6 @@ class Form2 : public WorkScreen {
     // The pay boxes of the month and bonus rows as the grid last wrote them, by row.
     std::array<QString, kLedgerRows + 1> shownPays_;
     std::array<bool, kPayDateTextCount> datesSet_{};
-    // The year-end sheet was fed totals the record may not hold.
-    bool fedAhead_ = false;
     // A sum was refused and said so; the save that follows is refused without saying it again.
     bool overflowReported_ = false;
     // Ledger writes made and saves that failed or were refused, so that a run of steps can tell

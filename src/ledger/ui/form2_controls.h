@@ -46,9 +46,9 @@ inline QString payStatementButton(int month) {
 inline constexpr const char* kMonthTotalsButton = "Command17";
 inline constexpr const char* kBonusTotalsButton = "Command21";
 inline constexpr const char* kSaveButton = "Command22";
-// Hidden: the grid, and the year-end sheet's totals when they had been fed ahead of the record,
-// show the person's stored ledger again. The calculation screens press it when the row handed to
-// them is left (END), or when their work was put back.
+// Hidden: the grid shows the person's stored ledger again, in place of the row a calculation
+// screen wrote back into it. The calculation screens press it when the row handed to them is left
+// (END), or when their work was put back, which changed no record to follow.
 inline constexpr const char* kShowStoredButton = "ShowStored";
 inline constexpr const char* kLoadButton = "Command2";
 inline constexpr const char* kDisplayClearButton = "Command3";

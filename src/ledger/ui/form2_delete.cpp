@@ -71,16 +71,14 @@ void Form2::deleteLedger() {
     // One message under the deletion's title tells of any step that failed: the run ends as one
     // piece of work, all deleted or all as before.
     runReported(kTitle, [&] {
-        const SaveTally before = saveTally_;
         bool ran = false;
         const PieceEnd end = runPieceOfWork(files->all, kNotDeleted, [&] {
             ran = true;
             dialogs().beep();
             return runDeletion(files->januaryRecord);
         });
-        const bool fed = saveTally_.written + saveTally_.failed > before.written + before.failed;
         if (ran && (end == PieceEnd::PutBack || end == PieceEnd::LeftToPutBack))
-            showPutBack(end == PieceEnd::PutBack, fed);
+            showPutBack(end == PieceEnd::PutBack);
     });
 }
 
@@ -116,14 +114,12 @@ bool Form2::endsInSaves(int saves, const std::function<void()>& step) {
 }
 
 // The files are back as they were, or are to be put back: the calculation screens go, and the
-// ledger shows the files again once they are back. When the run's saves had fed the insurance
-// and dependants records, the screens that followed them follow the put-back records.
-void Form2::showPutBack(bool recordsBack, bool fed) {
+// ledger shows the files again once they are back. No other screen showed what the run wrote:
+// the screens follow only work that stands.
+void Form2::showPutBack(bool recordsBack) {
     screens::hide(form8::kForm);
     screens::hide(form9::kForm);
-    if (!recordsBack) return;
-    press(kLoadButton);
-    if (fed && owner_) showFedRecords();
+    if (recordsBack) press(kLoadButton);
 }
 
 }  // namespace nencho

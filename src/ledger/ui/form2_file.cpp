@@ -76,8 +76,6 @@ void Form2::load() {
     // A damaged file is said so, over the emptied grid; it stays as it is until the next save
     // replaces it.
     if (damage) reportFailure(*damage);
-    feedLoadedTotals();
-    fedAhead_ = false;
 }
 
 // The grid as the load shows a record: amounts in "#,###", the dependants of the month and
@@ -164,24 +162,13 @@ void Form2::showStored() {
     showRecord(record);
 }
 
-// The year-end sheet is fed again only where it was fed figures the record may not hold.
-void Form2::showStoredAndTotals() {
-    if (!owner_) return;
-    showStored();
-    if (!fedAhead_) return;
-    feedLoadedTotals();
-    fedAhead_ = false;
-}
-
-// However a save ended, the grid shows the record: the one it wrote, when it stands; one that
-// did not stand gives the year-end sheet back the record's totals. A save joined to other work
-// leaves that to the work's end.
+// However a save ended, the grid shows the record: the one it wrote, when it stands or joined
+// other work (whose end leaves the grid to that work), the stored one otherwise.
 void Form2::endSave(PieceEnd end, const LedgerRecord* written) {
-    if (end == PieceEnd::Stands) fedAhead_ = false;
     if ((end == PieceEnd::Stands || end == PieceEnd::Joined) && written)
         showRecord(*written);
     else
-        showStoredAndTotals();
+        showStored();
 }
 
 bool Form2::isPayTyped(int row) const {
@@ -257,7 +244,6 @@ void Form2::saveLedger() {
     const LedgerRecord saved{toSave, payDates};
     bool written = false;
     const auto change = [&] {
-        fedAhead_ = true;
         feedSavedTotals();
         written = writeLedgerFile(saved);
         return true;  // a refused write puts the piece back; what else failed was told
@@ -275,12 +261,6 @@ void Form2::saveLedger() {
     const bool stands = written && (end == PieceEnd::Stands || end == PieceEnd::Joined);
     ++(stands ? saveTally_.written : saveTally_.failed);
     endSave(stands ? end : PieceEnd::PutBack, &saved);
-    // The insurance and dependants screens, the year-end sheet and the print screen follow the
-    // records once they stand.
-    if (stands) {
-        showFedRecords();
-        followYearEndViews();
-    }
 }
 
 bool Form2::writeLedgerFile(const LedgerRecord& record) {

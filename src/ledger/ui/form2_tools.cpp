@@ -15,7 +15,7 @@ using namespace form2;
 
 void Form2::connectTools() {
     onPress(kDisplayClearButton, [this] { clearDisplay(); });
-    onPress(kShowStoredButton, [this] { showStoredAndTotals(); });
+    onPress(kShowStoredButton, [this] { showStored(); });
     onPress(kPayDayPresetButton, [this] { nextPayDayPreset(); });
     onPress(kEndButton, [] {
         dialogs().beep();

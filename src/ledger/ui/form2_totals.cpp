@@ -1,6 +1,7 @@
 // The ledger's month and bonus totals, the grand totals of the save, and what they feed: the
-// year-end screen's (Form3) totals, and the insurance and dependants records, which the
-// insurance screen (Form4) and the dependants screen (Form5) show.
+// insurance and dependants records, which the insurance screen (Form4) and the dependants
+// screen (Form5) show. The screens that show them, and the year-end sheet, follow the records
+// once the save stands (Screen::followRecords).
 #include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ledger_grid.h"
@@ -9,12 +10,6 @@
 #include "ledger/ui/form2_controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
-#include "platform/ui/screens.h"
-#include "printing/ui/print_screen_follow.h"
-#include "yearend/ui/form3_controls.h"
-#include "yearend/ui/form4_controls.h"
-#include "yearend/ui/form5_controls.h"
-#include "yearend/ui/year_end_sheet_follow.h"
 #include "yearend/year_end_feed.h"
 
 namespace nencho {
@@ -22,28 +17,6 @@ namespace nencho {
 using namespace form2;
 
 namespace {
-
-QString amount(std::int32_t value) {
-    return QString::fromStdString(formatAmount(value));
-}
-
-// A screen showing a record the save feeds: its year, company and person boxes, the box that
-// shows the ledger's figure, and the button that has it show its record again.
-struct FedView {
-    screens::PersonBoxes boxes;
-    const char* fedBox;
-    QString (*fedText)(const LedgerFeed& feed);
-    const char* showRecordButton;
-};
-
-const FedView kFedViews[] = {
-    {form4::kPersonBoxes, form4::kLedgerInsuranceBox,
-     [](const LedgerFeed& feed) { return amount(feed.grandInsurance); },
-     form4::kShowFedRecordButton},
-    {form5::kPersonBoxes, form5::kDependantsCountBox,
-     [](const LedgerFeed& feed) { return QString::number(feed.decemberDependants); },
-     form5::kShowFedRecordButton},
-};
 
 // Whether the save can form the grand totals of the sheet: a totals button that takes rows the
 // save would then refuse shows and feeds nothing.
@@ -84,9 +57,8 @@ void Form2::takeHandedRow(LedgerSheet& draft, std::optional<HandedRow>& handed) 
     }
 }
 
-// The month totals of a draft of the person's ledger, shown and fed to the year-end sheet, then
-// the save of that draft. False when a sum does not fit: nothing is fed or kept, and the grid
-// shows the record again.
+// The month totals of a draft of the person's ledger, shown, then the save of that draft. False
+// when a sum does not fit: nothing is kept, and the grid shows the record again.
 bool Form2::totalMonths(LedgerRecord draft) {
     if (!formMonthTotals(draft.sheet) || !grandTotalsFit(draft.sheet)) {
         refuseOverflow();
@@ -95,12 +67,7 @@ bool Form2::totalMonths(LedgerRecord draft) {
     }
     overflowReported_ = false;
     showTotalRow(kMonthTotalRow, draft.sheet);
-    const LedgerFeed feed = feedOf(draft.sheet);
     formed_ = Formed{*owner_, std::move(draft)};
-    followLedgerPerson();
-    fedAhead_ = true;
-    screens::write(form3::kForm, form3::kMonthPayBox, amount(feed.monthPay));
-    screens::write(form3::kForm, form3::kMonthTaxBox, amount(feed.monthTax));
     press(kSaveButton);
     return true;
 }
@@ -114,12 +81,7 @@ bool Form2::totalBonuses(LedgerRecord draft) {
     }
     overflowReported_ = false;
     showTotalRow(kBonusTotalRow, draft.sheet);
-    const LedgerFeed feed = feedOf(draft.sheet);
     formed_ = Formed{*owner_, std::move(draft)};
-    followLedgerPerson();
-    fedAhead_ = true;
-    screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
-    screens::write(form3::kForm, form3::kBonusTaxBox, amount(feed.bonusTax));
     return true;
 }
 
@@ -140,45 +102,12 @@ void Form2::showTotalRow(int row, const LedgerSheet& totals) {
     showAmount(boxes.taxAgain, totals.cell(row, LedgerColumn::Tax));
 }
 
-// Makes the year-end sheet hold the ledger's year, company and person before it is fed, taking
-// the person up as the main menu does, so that it never shows these figures as another person's
-// or another year's.
-void Form2::followLedgerPerson() {
-    const LedgerOwner owner = owner_.value();
-    if (screens::namesPerson(form3::kPersonBoxes, workingYear(), owner.companyCode,
-                             owner.personCode))
-        return;
-    screens::write(form3::kForm, form3::kYearBox, workingYear());
-    screens::write(form3::kForm, form3::kCompanyBox, QString::number(owner.companyCode));
-    screens::write(form3::kForm, form3::kPersonBox, QString::number(owner.personCode));
-    for (const char* button : {form3::kYearButton, form3::kClearButton, form3::kLoadButton})
-        screens::press(form3::kForm, button);
-}
-
-// The load's share: the seven total boxes of the year-end screen, as stored (zeros for a
-// person without a ledger).
-void Form2::feedLoadedTotals() {
-    const LedgerFeed feed = feedOf(sheet());
-    followLedgerPerson();
-    screens::write(form3::kForm, form3::kMonthPayBox, amount(feed.monthPay));
-    screens::write(form3::kForm, form3::kMonthTaxBox, amount(feed.monthTax));
-    screens::write(form3::kForm, form3::kBonusPayBox, amount(feed.bonusPay));
-    screens::write(form3::kForm, form3::kBonusTaxBox, amount(feed.bonusTax));
-    screens::write(form3::kForm, form3::kGrandPayBox, amount(feed.grandPay));
-    screens::write(form3::kForm, form3::kGrandTaxBox, amount(feed.grandTax));
-    screens::write(form3::kForm, form3::kGrandInsuranceBox, amount(feed.grandInsurance));
-}
-
-// The save's share: grand totals to the year-end screen, and the person's insurance and
-// dependants records computed again from what they hold, the dependants with December's number
-// of dependants, whatever the insurance and dependants screens show. A record left as it is
-// (one that cannot be read) is told with the save.
+// The save's share: the person's insurance and dependants records computed again from what they
+// hold, the dependants with December's number of dependants, whatever the insurance and
+// dependants screens show. A record left as it is (one that cannot be read) is told with the
+// save.
 void Form2::feedSavedTotals() {
     const LedgerFeed feed = feedOf(sheet());
-    followLedgerPerson();
-    screens::write(form3::kForm, form3::kGrandPayBox, amount(feed.grandPay));
-    screens::write(form3::kForm, form3::kGrandTaxBox, amount(feed.grandTax));
-    screens::write(form3::kForm, form3::kGrandInsuranceBox, amount(feed.grandInsurance));
     const LedgerOwner owner = owner_.value();
     const auto key = personKey(owner.companyCode, owner.personCode);
     if (!key) return;  // codes that name no records: the ledger's write tells why
@@ -187,29 +116,12 @@ void Form2::feedSavedTotals() {
         reportFailure(QString::fromStdString(left));
 }
 
-// The insurance and dependants screens showing the person and year follow the records: each
-// takes the ledger's figure into its box and shows its record again when it showed exactly
-// that record; one holding what the clerk typed and did not compute, or cleared, keeps it, and
-// one showing another person or year, or never built, is left alone.
-void Form2::showFedRecords() {
-    const LedgerFeed feed = feedOf(sheet());
-    const LedgerOwner owner = owner_.value();
-    for (const FedView& view : kFedViews) {
-        if (!ScreenRegistry::instance().existing(view.boxes.form) ||
-            !screens::namesPerson(view.boxes, workingYear(), owner.companyCode, owner.personCode))
-            continue;
-        screens::write(view.boxes.form, view.fedBox, view.fedText(feed));
-        screens::press(view.boxes.form, view.showRecordButton);
-    }
-}
-
-// A year-end sheet or a print screen on view on the person shows the stored result made again
-// from the records as the save left them, never the totals it was fed beside a result older than
-// them. The sheet's replay takes the print screen along when it writes the result anew.
-void Form2::followYearEndViews() {
-    const auto owner =
-        yearEndOwner(workingYear().toStdString(), owner_->companyCode, owner_->personCode);
-    if (owner && !followRecordsOnYearEndSheet(*owner)) followRecordsOnPrintScreen(*owner);
+// The grid of the person shown takes up the stored ledger again when work that changed it
+// stands, keeping a pay or a date the clerk typed and has not handed on.
+void Form2::followChanged(const ChangedRecords& changed) {
+    if (owner_ && changed.namesPerson(workingYear().toStdString(), owner_->companyCode,
+                                      owner_->personCode))
+        showStored();
 }
 
 }  // namespace nencho

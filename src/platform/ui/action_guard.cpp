@@ -1,11 +1,14 @@
 #include "platform/ui/action_guard.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/record_changes.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screens.h"
 
 namespace nencho {
 
@@ -51,6 +54,28 @@ void report(const QString& actionTitle, const QString& what) {
     showMessage(text, title.isEmpty() ? actionTitle : title, MessageIcon::Critical);
 }
 
+// The records whose changes stood in the action, told once as it ends to the screens that follow
+// them (screens.h), and never while its work could still be put back.
+void tellWhatStood() {
+    const ChangedRecords changed = takeStoodChanges();
+    if (changed.empty()) return;
+    screens::tellChangedRecords(changed);
+    // Following the records is a look: it writes nothing.
+    if (!takeStoodChanges().empty())
+        throw std::logic_error("a screen changed records while it followed them");
+}
+
+// Work that stood before a failure ended the action stays done, and the screens follow it too.
+void tellWhatStoodAfterFailure(const QString& actionTitle) {
+    try {
+        tellWhatStood();
+    } catch (const std::exception& failure) {
+        report(actionTitle, QString::fromUtf8(failure.what()));
+    } catch (...) {
+        report(actionTitle, {});
+    }
+}
+
 }  // namespace
 
 void prefaceFault(const QString& words) {
@@ -70,13 +95,17 @@ void runGuarded(const QString& title, const std::function<void()>& action) {
     const FolderSyncBatch syncs;
     try {
         action();
-        if (scope.outermost()) syncAllPendingFolders();
+        if (!scope.outermost()) return;
+        tellWhatStood();
+        syncAllPendingFolders();
     } catch (const std::exception& failure) {
         if (!scope.outermost()) throw;
         report(title, QString::fromUtf8(failure.what()));
+        tellWhatStoodAfterFailure(title);
     } catch (...) {
         if (!scope.outermost()) throw;
         report(title, {});
+        tellWhatStoodAfterFailure(title);
     }
 }
 

@@ -67,7 +67,7 @@ PieceEnd runPieceOfWork(const std::vector<std::string>& records, const PieceWord
         return PieceEnd::PutBack;
     } catch (...) {
         // Nothing was changed, and the piece left no list.
-        prefaceFault(toldOf(words, {std::string(), std::nullopt}, {}));
+        prefaceFault(toldOf(words, {std::string(), std::nullopt, {}}, {}));
         throw;
     }
     const int reportedBefore = keptFailureCount();
@@ -86,6 +86,11 @@ PieceEnd runPieceOfWork(const std::vector<std::string>& records, const PieceWord
     if (piece->joined()) return PieceEnd::Joined;
     if (ending.stands()) {
         if (!words.done.isEmpty()) prefaceFault(words.done);
+        // Told once in the action, however many pieces of it have the same to tell.
+        const QStringList kept = keptFailuresSince(0);
+        for (const std::string& line : ending.told)
+            if (!kept.contains(QString::fromStdString(line)))
+                reportFailure(QString::fromStdString(line));
         return PieceEnd::Stands;
     }
     // The first refused change tells why; otherwise what the change reported on the way.

@@ -191,6 +191,10 @@ void Screen::showAmount(const QString& name, std::int64_t yen) {
     setTextOf(name, QString::fromStdString(formatAmount(yen)));
 }
 
+void Screen::takeUpChangedRecords(const ChangedRecords& changed) {
+    if (follow_) follow_(changed);
+}
+
 void Screen::press(const QString& name) {
     auto* button = control<QAbstractButton>(name);
     emit button->clicked(false);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/amount.h"
+#include "platform/record_changes.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -102,6 +103,10 @@ class Screen : public QWidget {
     // stays where it was).
     QWidget* openingControl() const { return openingControl_; }
 
+    // Runs what the screen does when work that changed records stands (followRecords); called
+    // once for each action that changed any, when it ends.
+    void takeUpChangedRecords(const ChangedRecords& changed);
+
   protected:
     // Builders: position and size in twips; the parent is the screen or a frame.
     QLineEdit* addText(const QString& name, int left, int top, int width, int height,
@@ -143,6 +148,12 @@ class Screen : public QWidget {
     // Window size from its design size in twips.
     void setDesignSize(int width, int height);
     void setOpeningControl(QWidget* control) { openingControl_ = control; }
+    // What the screen does when work that changed records stands: a screen showing one of their
+    // persons takes them up again from the records, by itself, keeping what the clerk typed and
+    // has not computed. It changes the screen alone: no record, no other screen, no dialog.
+    void followRecords(std::function<void(const ChangedRecords&)> follow) {
+        follow_ = std::move(follow);
+    }
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -157,6 +168,7 @@ class Screen : public QWidget {
     void place(QWidget* widget, const QString& name, int left, int top, int width, int height,
                QWidget* parent);
 
+    std::function<void(const ChangedRecords&)> follow_;
     bool ownTabOrder_ = false;
     bool tabOrderArranged_ = false;
     std::optional<QPoint> keptPlace_;

@@ -74,6 +74,9 @@ Screen& ScreenRegistry::touch(const QString& name) {
 }
 
 void ScreenRegistry::refuseReachingOut(const QString& name) const {
+    if (!following_.isEmpty() && following_ != name)
+        throw std::logic_error(
+            (following_ + " reached " + name + " while it followed the records").toStdString());
     if (building_.isEmpty() || building_ == name) return;
     throw std::logic_error((building_ + " reached " + name + " while it was built").toStdString());
 }
@@ -173,6 +176,17 @@ void ScreenRegistry::unload(const QString& name) {
     screens_.erase(it);
     std::erase(creationOrder_, name);
     doomed.release()->deleteLater();  // an unload may come from the screen's own button
+}
+
+void ScreenRegistry::tellChanged(const ChangedRecords& changed) {
+    const std::vector<QString> order = creationOrder_;
+    for (const QString& name : order) {
+        Screen* const screen = existing(name);
+        if (!screen) continue;
+        const QString outer = std::exchange(following_, name);
+        const auto followed = qScopeGuard([&] { following_ = outer; });
+        screen->takeUpChangedRecords(changed);
+    }
 }
 
 void ScreenRegistry::unloadAll() {
@@ -313,6 +327,10 @@ void hide(const QString& form) {
 bool isShown(const QString& form) {
     const Screen* screen = ScreenRegistry::instance().existing(form);
     return screen && screen->isVisible();
+}
+
+void tellChangedRecords(const ChangedRecords& changed) {
+    ScreenRegistry::instance().tellChanged(changed);
 }
 
 bool namesPerson(const PersonBoxes& boxes, const QString& year, std::int64_t companyCode,

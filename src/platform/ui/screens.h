@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/record_changes.h"
 #include "platform/ui/person_boxes.h"
 
 namespace nencho {
@@ -55,6 +56,9 @@ class ScreenRegistry {
     Screen& touch(const QString& name);
     // The screen when it is built.
     Screen* existing(const QString& name) const;
+    // Tells every built screen, in the order they were made, which records changed. A screen
+    // following them that reaches another screen is a fault of the program.
+    void tellChanged(const ChangedRecords& changed);
 
     // Leaves a write, hide or press for a screen that may wait and is not built; false when the
     // screen is built or must be built for it (the caller then drives the built screen).
@@ -85,6 +89,7 @@ class ScreenRegistry {
     std::map<QString, std::unique_ptr<Screen>> screens_;
     std::vector<QString> creationOrder_;
     QString building_;  // the screen that may wait whose load action or waiting drives run now
+    QString following_;  // the screen taking up changed records now
     QString mainWindow_;
     std::function<void(const ScreenEvent&)> observer_;
 };
@@ -115,6 +120,10 @@ bool isShown(const QString& form);
 // number, however typed). Its boxes are read: a screen not built yet is built first.
 bool namesPerson(const PersonBoxes& boxes, const QString& year, std::int64_t companyCode,
                  std::int64_t personCode);
+
+// Tells every built screen that follows the records (Screen::followRecords), in the order they
+// were made, which records changed; a screen not built yet reads them when it is.
+void tellChangedRecords(const ChangedRecords& changed);
 
 }  // namespace screens
 

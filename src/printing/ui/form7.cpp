@@ -36,6 +36,7 @@ Form7::Form7() : WorkScreen(kForm, kYearBox) {
     onPress(kBackToMenuButton, [this] { backToMenu(); });
     onPress(kBatchButton, [this] { handOverToBatch(); });
     onPress(kEndButton, [this] { endFromButton(); });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
     connectPrintouts();
 }
 

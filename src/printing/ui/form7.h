@@ -1,7 +1,8 @@
 #pragma once
 // The print screen: one person's year-end summary laid out like the top of the withholding
 // statement, the buttons of every printout, stepping through the company's persons and the
-// hand-over to batch printing. It shows and prints from its PrintData and writes no file. The
+// hand-over to batch printing. It shows and prints from its PrintData and writes no file; left
+// open, it takes up the person's records again when work that changed them stands. The
 // actions live in form7_*.cpp by subject.
 #include <QString>
 #include <cstdint>
@@ -42,7 +43,8 @@ class Form7 : public WorkScreen {
     // Load, notes and clear (form7_load.cpp).
     std::optional<std::int32_t> codeIn(const char* box) const;
     void load();
-    bool followYearEndSheet(const PrintDataLoad& outcome);
+    void followChanged(const ChangedRecords& changed);
+    void showTakenUp(PrintData fresh);
     void loadNotes();
     void clearScreen();
     void clearDisplay();
@@ -64,9 +66,10 @@ class Form7 : public WorkScreen {
     // Printouts (form7_print.cpp).
     void connectPrintouts();
     void print(const QString& title, const std::string& documentName,
-               const std::function<void(PrinterPage&)>& draw, bool ofThePerson = true);
+               const std::function<void(PrinterPage&)>& draw, bool withYearEndValues,
+               bool ofThePerson = true);
     void printStatementPart(const QString& title, StatementPart part);
-    bool takeUpRecordsToPrint(const QString& title);
+    bool takeUpRecordsToPrint(const QString& title, bool withYearEndValues);
 
     PrintData data_;
 };

@@ -10,8 +10,6 @@
 #include "printing/print_data_load.h"
 #include "printing/ui/form7.h"
 #include "printing/ui/form7_controls.h"
-#include "yearend/adjustment_replay.h"
-#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -50,19 +48,19 @@ std::optional<std::int32_t> Form7::codeIn(const char* box) const {
     return readSmallNumber(textOf(box).toStdString());
 }
 
-// Loads the person in the code boxes afresh, their stored year-end decision made again from the
-// records first, and shows them. Boxes without codes (no person chosen yet) change nothing.
+// Loads the person in the code boxes afresh, with the year-end values their stored decision
+// gives from the records, and shows them. Boxes without codes (no person chosen yet) change
+// nothing.
 void Form7::load() {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
     if (!company || !person) return;
     const PrintDataLoad outcome =
-        replayAndLoadPrintData(data_, workingYear().toStdString(), *company, *person);
+        loadPrintDataWithResult(data_, workingYear().toStdString(), *company, *person);
     clearDisplay();
     setTextOf(kNameBox, QString::fromStdString(data_.personName));
     press(kDisplayButton);
     showNotes();
-    const bool sheetTold = followYearEndSheet(outcome);
     // Told under データ呼出 when pressed by itself, or with the rest of the action that pressed it
     // (the choice of a person), once.
     QStringList told;
@@ -74,22 +72,38 @@ void Form7::load() {
             text += "\n" + QString::fromStdString(record);
         told << text;
     }
-    if (!outcome.replayFailure.empty())
-        told << QString::fromStdString(outcome.replayFailure) +
+    if (!outcome.resultFailure.empty())
+        told << QString::fromStdString(outcome.resultFailure) +
                     "\n年末調整の結果は表示していません。";
-    if (!outcome.replayNotice.empty() && !sheetTold)
-        told << QString::fromStdString(outcome.replayNotice);
+    if (!outcome.resultNotice.empty()) told << QString::fromStdString(outcome.resultNotice);
     if (!told.isEmpty()) reportFailure(told.join("\n"));
 }
 
-// A year-end sheet on view on the person follows a result made again here; true when it did,
-// and so told the clerk of a refusal itself.
-bool Form7::followYearEndSheet(const PrintDataLoad& outcome) {
+// The person shown takes up their records again when work that changed them stands, the spouse
+// step the clerk chose staying chosen. Nothing is told: the work told the clerk.
+void Form7::followChanged(const ChangedRecords& changed) {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
-    if (!outcome.replayRewrote || !company || !person) return false;
-    const auto owner = yearEndOwner(workingYear().toStdString(), *company, *person);
-    return owner && followRecordsOnYearEndSheet(*owner);
+    if (!company || !person || data_.personKey == 0 ||
+        !changed.namesPerson(workingYear().toStdString(), *company, *person))
+        return;
+    PrintData fresh = data_;
+    loadPrintDataWithResult(fresh, workingYear().toStdString(), *company, *person);
+    showTakenUp(std::move(fresh));
+}
+
+// Shows data loaded afresh in place of what the screen showed, keeping the spouse step the clerk
+// chose on the screen.
+void Form7::showTakenUp(PrintData fresh) {
+    if (fresh == data_) return;
+    const bool shownWithSpouse = data_.spouseFlag != 0;
+    const bool chosenByClerk = shownWithSpouse != hasSpouse(data_);
+    data_ = std::move(fresh);
+    clearDisplay();
+    setTextOf(kNameBox, QString::fromStdString(data_.personName));
+    display();
+    if (chosenByClerk) spouseStep(shownWithSpouse);
+    showNotes();
 }
 
 // Reads the notes of the person in the code boxes again. A person without notes has none.

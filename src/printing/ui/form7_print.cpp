@@ -17,15 +17,15 @@ using namespace form7;
 void Form7::connectPrintouts() {
     onPress(kLedgerPrintButton, [this] {
         print(kLedgerName, kLedgerName,
-              [this](PrinterPage& page) { printWithholdingLedger(page, data_); });
+              [this](PrinterPage& page) { printWithholdingLedger(page, data_); }, true);
     });
     onPress(kDependantsPrintButton, [this] {
         print(kDependantsDeclarationName, kDependantsDeclarationName,
-              [this](PrinterPage& page) { printDependantsDeclaration(page, data_); });
+              [this](PrinterPage& page) { printDependantsDeclaration(page, data_); }, false);
     });
     onPress(kInsurancePrintButton, [this] {
         print(kInsuranceDeclarationName, kInsuranceDeclarationName,
-              [this](PrinterPage& page) { printInsuranceDeclaration(page, data_); });
+              [this](PrinterPage& page) { printInsuranceDeclaration(page, data_); }, false);
     });
     onPress(kStatementPrintButton,
             [this] { printStatementPart("源泉徴収票の印刷", StatementPart::FormAndData); });
@@ -36,19 +36,12 @@ void Form7::connectPrintouts() {
 }
 
 // Every printout names the working year of the screen's two digits. A page of a person's is
-// printed only for a person registered under the code, as batch printing does; the blank form
-// is nobody's.
+// printed only for a person registered under the code, as batch printing does, from their
+// records as they stand at the press; the blank form is nobody's.
 void Form7::print(const QString& title, const std::string& documentName,
-                  const std::function<void(PrinterPage&)>& draw, bool ofThePerson) {
-    if (ofThePerson) {
-        if (!isPersonRegistered(data_)) {
-            showMessage(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
-                                               "ため、印刷できません。"),
-                        title, MessageIcon::Exclamation);
-            return;
-        }
-        if (!takeUpRecordsToPrint(title)) return;
-    }
+                  const std::function<void(PrinterPage&)>& draw, bool withYearEndValues,
+                  bool ofThePerson) {
+    if (ofThePerson && !takeUpRecordsToPrint(title, withYearEndValues)) return;
     data_.taxEraYear = textOf(kEraYearBox).toStdString();
     try {
         printDocument(pageOpener(), documentName, draw);
@@ -57,45 +50,39 @@ void Form7::print(const QString& title, const std::string& documentName,
     }
 }
 
-// A printout prints the person's records as they stand when it is printed, their stored
-// year-end decision made again from them first, and the screen shows what it prints; the spouse
-// step the clerk chose on the screen stays chosen. False, after saying why, when the records
-// cannot be read or the year-end result cannot be made again: nothing is printed then.
-bool Form7::takeUpRecordsToPrint(const QString& title) {
+// A printout prints the person's records as they stand when it is printed, with the year-end
+// values their stored decision gives from them, and the screen shows what it prints; the spouse
+// step the clerk chose on the screen stays chosen. False, after saying why, when the person is
+// not registered, the records cannot be read or, for a page with year-end values, the year-end
+// result cannot be made from them: nothing is printed then. Nothing is written.
+bool Form7::takeUpRecordsToPrint(const QString& title, bool withYearEndValues) {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
-    if (!company || !person) return true;
-    const bool shownWithSpouse = data_.spouseFlag != 0;
-    const bool chosenByClerk = shownWithSpouse != hasSpouse(data_);
+    const auto refuse = [&](const QString& why) {
+        showMessage(why, title, MessageIcon::Exclamation);
+        return false;
+    };
+    if (!company || !person) {
+        if (isPersonRegistered(data_)) return true;
+        return refuse(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
+                                             "ため、印刷できません。"));
+    }
     PrintData fresh = data_;
     const PrintDataLoad outcome =
-        replayAndLoadPrintData(fresh, workingYear().toStdString(), *company, *person);
-    if (!outcome.loaded) {
-        showMessage(QString::fromStdString(outcome.refusal), title, MessageIcon::Exclamation);
-        return false;
-    }
+        loadPrintDataWithResult(fresh, workingYear().toStdString(), *company, *person);
+    if (!outcome.loaded) return refuse(QString::fromStdString(outcome.refusal));
+    if (!isPersonRegistered(fresh))
+        return refuse(QString::fromStdString(unregisteredPersonWords(*person) +
+                                             "ため、印刷できません。"));
     if (!outcome.damagedRecords.empty()) {
         QString text = "次の記録を読めませんでした。印刷していません。";
         for (const std::string& record : outcome.damagedRecords)
             text += "\n" + QString::fromStdString(record);
-        showMessage(text, title, MessageIcon::Exclamation);
-        return false;
+        return refuse(text);
     }
-    if (fresh != data_) {
-        data_ = std::move(fresh);
-        clearDisplay();
-        display();
-        if (chosenByClerk) spouseStep(shownWithSpouse);
-        showNotes();
-    }
-    if (!outcome.replayFailure.empty()) {
-        showMessage(QString::fromStdString(outcome.replayFailure) + "\n印刷していません。", title,
-                    MessageIcon::Exclamation);
-        return false;
-    }
-    const bool sheetTold = followYearEndSheet(outcome);
-    if (!outcome.replayNotice.empty() && !sheetTold)
-        showMessage(QString::fromStdString(outcome.replayNotice), title, MessageIcon::Information);
+    showTakenUp(std::move(fresh));
+    if (withYearEndValues && !outcome.resultFailure.empty())
+        return refuse(QString::fromStdString(outcome.resultFailure) + "\n印刷していません。");
     return true;
 }
 
@@ -127,7 +114,7 @@ void Form7::printStatementPart(const QString& title, StatementPart part) {
         [this, part, shiftX, shiftY](PrinterPage& page) {
             printStatement(page, data_, part, shiftX, shiftY);
         },
-        part != StatementPart::Form);
+        true, part != StatementPart::Form);
 }
 
 }  // namespace nencho

@@ -14,7 +14,6 @@
 #include "summary/ui/form13_controls.h"
 #include "summary/ui/form13_grid.h"
 #include "withholding/typed_numbers.h"
-#include "yearend/ui/year_end_sheet_follow.h"
 
 namespace nencho {
 
@@ -41,7 +40,7 @@ Form13::Form13() : WorkScreen(kForm, kYearBox) {
     buildBalanceBlock();
     addHiddenText(kCompanyBox);
     addHiddenText(kPersonBox);
-    addHiddenButton(kSumButton, "集計", [this] { sum(); });
+    addHiddenButton(kSumButton, "集計", [this] { sum(Telling::Clerk); });
     addHiddenButton(kFirstHalfButton, "6",
                     [this] { showHalfYear(table_.firstHalf, kFirstHalfPayBox, kFirstHalfTaxBox); });
     addHiddenButton(kSecondHalfButton, "12", [this] {
@@ -51,46 +50,54 @@ Form13::Form13() : WorkScreen(kForm, kYearBox) {
         dialogs().beep();
         endProgram();
     });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+}
+
+// The table summed last sums again when a record of its company and year changed.
+void Form13::followChanged(const ChangedRecords& changed) {
+    if (summed_ && changed.namesCompany(summed_->first.toStdString(), summed_->second))
+        sum(Telling::Silent);
 }
 
 // Every run starts from empty cells, so a run that cannot be made leaves no figure of the last.
-void Form13::sum() {
+void Form13::sum(Telling telling) {
     clearFigures();
     table_ = SummaryTable{};
+    summed_.reset();
+    const auto say = [&](const QString& message) {
+        if (telling == Telling::Clerk) tell(message);
+    };
     const std::string year = workingYear().toStdString();
     if (!isUsableYearText(year)) {
-        tell("作業年度が決まっていないため、集計できません。");
+        say("作業年度が決まっていないため、集計できません。");
         return;
     }
     const auto company = readSmallNumber(textOf(kCompanyBox).toStdString());
     if (!company) {
-        tell("会社を選んでから「集計表」を押してください。");
+        say("会社を選んでから「集計表」を押してください。");
         return;
     }
+    summed_ = std::pair{workingYear(), static_cast<std::int16_t>(*company)};
     QStringList told;
-    CompanyReplay replay;
     try {
         // The balances summed are those the records give now.
-        replay = replayCompanyDecisions(year, *company);
-        for (const std::string& failure : replay.failures)
+        const CompanyResults results = companyYearEndResults(year, *company);
+        for (const std::string& failure : results.failures)
             told << QString::fromStdString(failure) +
                         "\nこの人の超過・不足は合計額に含めていません。";
-        table_ = summarise(year, *company, replay.leftOut);
+        for (const std::string& notice : results.notices) told << QString::fromStdString(notice);
+        table_ = summarise(year, *company, results);
     } catch (const Failure& failure) {
         told << QString::fromUtf8(failure.what());
-        tell(told.join("\n"));
+        say(told.join("\n"));
         return;
     }
     showFigures();
     press(kFirstHalfButton);
     press(kSecondHalfButton);
-    // A year-end sheet on view on a person made anew follows, and tells of a refusal itself.
-    const auto followed = followRecordsOnYearEndSheet(year, *company, replay.remadeCodes);
-    for (const auto& [code, notice] : replay.notices)
-        if (code != followed) told << QString::fromStdString(notice);
     if (!table_.unreadable.empty())
         told << QString::fromStdString(describeUnreadable(table_.unreadable));
-    if (!told.isEmpty()) tell(told.join("\n"));
+    if (!told.isEmpty()) say(told.join("\n"));
 }
 
 void Form13::tell(const QString& message) {

@@ -3,6 +3,7 @@
 // spouse's income (typed, or from the pay and bonuses the spouse received), the deduction looked
 // up from it and the housing-loan credit of one person and year, kept in the person's spouse and
 // housing record. The layout lives in form16.cpp, the actions in form16_record.cpp.
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -31,7 +32,10 @@ class Form16 : public WorkScreen {
     void lookUpDeduction();
     void save();
     void load();
+    void followChanged(const ChangedRecords& changed);
+    QStringList boxTexts() const;
     void clearBoxes(std::initializer_list<const char*> boxes);
+    void clearRecordBoxes();
 
     std::optional<std::int32_t> keyFromBoxes() const;
 
@@ -42,6 +46,9 @@ class Form16 : public WorkScreen {
     };
     std::optional<LoadedFrom> loadedFrom_;
     std::array<std::int32_t, 4> reserved_{};
+    // The boxes' texts as the screen last loaded or stored the record; none once it could not be:
+    // boxes that still show them hold nothing the clerk typed since.
+    std::optional<QStringList> shown_;
 };
 
 }  // namespace nencho

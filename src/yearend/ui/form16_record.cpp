@@ -2,8 +2,10 @@
 // up from the income, the save and the load of the record, and the clear buttons.
 #include "common/amount.h"
 #include "common/keys.h"
+#include "common/paths.h"
 #include "platform/record_error.h"
 #include "platform/ui/reported_action.h"
+#include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
 #include "yearend/spouse_housing_file.h"
 #include "yearend/spouse_special_deduction.h"
@@ -21,6 +23,9 @@ const char* const kNoPerson =
 const QString kNotStored =
     QStringLiteral("配偶者特別控除・住宅取得控除のデータを保存できませんでした。");
 const char* const kNotRead = "配偶者特別控除・住宅取得控除のデータを読み込めませんでした。\n";
+// The boxes of the record, which the clear empties.
+constexpr const char* kRecordBoxes[] = {kHousingLoanBox, kIncomeBox,   kDeductionBox,
+                                        kPayBox,         kReadingBox,  kNameBox};
 // The captions of the typed amounts, which name a box that holds no amount.
 const char* const kPayCaption = "受取った給与賞与の計";
 const char* const kIncomeCaption = "配偶者の所得金額";
@@ -33,14 +38,24 @@ void Form16::connectActions() {
             [this] { runReported("配偶者特別控除の額", [this] { lookUpDeduction(); }); });
     onPress(kSaveButton, [this] { runReported("計算実行", [this] { save(); }); });
     onPress(kLoadButton, [this] { runReported("DATA", [this] { load(); }); });
-    onPress(kClearButton, [this] {
-        clearBoxes({kHousingLoanBox, kIncomeBox, kDeductionBox, kPayBox, kReadingBox, kNameBox});
-    });
+    onPress(kClearButton, [this] { clearRecordBoxes(); });
     onPress(kPayButton, [this] { clearBoxes({kPayBox, kIncomeBox, kDeductionBox}); });
     onPress(kReadingButton, [this] { clearBoxes({kReadingBox}); });
     onPress(kNameButton, [this] { clearBoxes({kNameBox}); });
     onPress(kIncomeButton, [this] { clearBoxes({kIncomeBox}); });
     onPress(kHousingLoanButton, [this] { clearBoxes({kHousingLoanBox}); });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+}
+
+// The boxes the record is shown in and stored from.
+QStringList Form16::boxTexts() const {
+    QStringList texts;
+    for (const char* box : kRecordBoxes) texts << textOf(box);
+    return texts;
+}
+
+void Form16::clearRecordBoxes() {
+    for (const char* box : kRecordBoxes) setTextOf(box, {});
 }
 
 void Form16::clearBoxes(std::initializer_list<const char*> boxes) {
@@ -89,19 +104,30 @@ void Form16::save() {
     const std::string year = workingYear().toStdString();
     if (loadedFrom_ && loadedFrom_->taxYearCode == year && loadedFrom_->personKey == *key)
         record.reserved = reserved_;
-    try {
+    // The record, and the year-end result made again from it, as one piece of work.
+    const auto path = yearFilePath(year, *key, YearFileKind::SpouseHousing);
+    if (!path) {
+        reportFailure(kNotStored + "\n" + QString::fromStdString(describe(FileErrorKind::Overflow)));
+        return;
+    }
+    const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
         SpouseHousingFile::save(year, *key, record);
-    } catch (const RecordError& error) {
-        reportFailure(kNotStored + "\n" + QString::fromUtf8(error.what()));
+        return true;
+    });
+    if (end == PieceEnd::Stands || end == PieceEnd::Joined) {
+        reserved_ = record.reserved;
+        loadedFrom_ = LoadedFrom{year, *key};
+        shown_ = boxTexts();
     }
 }
 
 // A load starts from empty boxes, so a person without a record (or with one that cannot be
 // read) never shows the former person's entries.
 void Form16::load() {
-    clearBoxes({kHousingLoanBox, kIncomeBox, kDeductionBox, kPayBox, kReadingBox, kNameBox});
+    clearRecordBoxes();
     loadedFrom_.reset();
     reserved_ = {};
+    shown_.reset();
     const auto key = keyFromBoxes();
     if (!key) return;
     const std::string year = workingYear().toStdString();
@@ -112,6 +138,7 @@ void Form16::load() {
         reportFailure(kNotRead + QString::fromUtf8(error.what()));
         return;
     }
+    shown_ = boxTexts();
     if (!record) return;
     setTextOf(kReadingBox, QString::fromStdString(record->spouseReading));
     setTextOf(kNameBox, QString::fromStdString(record->spouseName));
@@ -121,6 +148,24 @@ void Form16::load() {
     showAmount(kDeductionBox, record->spouseSpecialDeduction);
     reserved_ = record->reserved;
     loadedFrom_ = LoadedFrom{year, *key};
+    shown_ = boxTexts();
+}
+
+// The person shown takes up their record again when work that changed it stands, where the boxes
+// show what the screen last loaded or stored; what the clerk typed on them stays otherwise.
+// Nothing is told: the work told the clerk.
+void Form16::followChanged(const ChangedRecords& changed) {
+    const auto codes = ownCodesOfKey(keyFromBoxes().value_or(0));
+    if (!codes || !shown_ || boxTexts() != *shown_ ||
+        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
+        return;
+    try {
+        const auto record = SpouseHousingFile::load(workingYear().toStdString(), codes->key);
+        if (!record) return;
+    } catch (const RecordError&) {
+        return;  // its next load says why it cannot be read
+    }
+    load();
 }
 
 }  // namespace nencho

@@ -21,10 +21,10 @@ Form3::Form3() : WorkScreen(kForm, kYearBox) {
 
     onPress(kLoadButton, [this] { load("年末調整"); });
     onPress(kClearButton, [this] { clear(); });
-    onPress(kAdjustButton, [this] { adjust(); });
-    onPress(kNotAdjustButton, [this] { notAdjust(); });
-    onPress(kReplayStoredButton, [this] { replayStoredDecision(); });
+    onPress(kAdjustButton, [this] { decide(AdjustmentStatus::Adjusted, "年末調整実行"); });
+    onPress(kNotAdjustButton, [this] { decide(AdjustmentStatus::NotAdjusted, "年末調整しない"); });
     onPress(kEndButton, [] { endProgram(); });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
     // Another screen naming another person or year in the code boxes (the main menu's choice of
     // a person) takes the shown person's values off the sheet at once, so that what the ledger
     // writes in next never stands beside the former person's deductions and results.

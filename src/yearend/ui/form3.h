@@ -1,7 +1,10 @@
 #pragma once
 // The year-end sheet: one person's pay, tax withheld and deductions of the working year beside
 // the result of the adjustment, which 年末調整実行 computes and stores and 年末調整しない
-// replaces by the not-adjusted record. The actions live in form3_*.cpp by subject.
+// replaces by the not-adjusted record, each made from the person's records as they stand
+// (yearend/adjustment_replay.h); the load shows the result the stored decision gives from them.
+// Left open, the sheet takes up its person's records again when work that changed them stands.
+// The actions live in form3_*.cpp by subject.
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
@@ -37,38 +40,32 @@ class Form3 : public WorkScreen {
     std::optional<SheetOwner> ownerFromBoxes();
     QStringList codesInBoxes() const;
 
-    // Load and clear (form3_load.cpp).
+    // Load and clear (form3_load.cpp). The load tells the clerk what it could not read; taking
+    // the person up again as the records change tells nothing, since the work that changed them
+    // told the clerk.
     enum class LoadResult { NoPerson, AmountsDamaged, Loaded };
-    LoadResult load(const QString& title);
+    enum class Telling { Clerk, Silent };
+    LoadResult load(const QString& title, Telling telling = Telling::Clerk);
+    void followChanged(const ChangedRecords& changed);
     void forgetShownPerson();
     void takeUpPerson(const SheetOwner& owner);
     void fillBoxes();
     void clear();
 
-    // The two actions and the replay of the stored decision (form3_adjust.cpp).
-    void adjust();
-    void adjustWithRules(const AdjustmentInput& input);
-    void replayStoredDecision();
-    void showReplay(const SheetOwner& owner, const DecisionReplay& replay);
-    void refuse(AdjustmentOutcome refusal);
+    // The two actions, and the result shown (form3_adjust.cpp).
+    void decide(AdjustmentStatus decision, const QString& title);
+    void showResult(const ReplayedDecision& made);
     void showAdjustment();
-    void notAdjust();
     void showNotAdjusted();
-    void showHousingCreditOnPrintScreen();
-    void emptyPrintScreenDeclarations();
-    AdjustmentInput inputFromBoxes() const;
-    bool storeResult(AdjustmentStatus status, const QString& title);
-    void refreshPrintScreen();
+    bool storeResult(const AdjustmentResultRecord& record, const QString& title);
 
     // Whose year the boxes show: the person of the last load.
     std::optional<SheetOwner> shown_;
     // The year and code boxes' texts when that person was taken up.
     QStringList shownCodes_;
     SheetRecords records_;
-    // The sheet's values, which belong to the person shown: reset when another is taken up.
+    // The result shown, which belongs to the person shown: reset when another is taken up.
     AdjustmentResult result_;
-    // Whether 年末調整実行 computed the employment income of the person since the last load.
-    bool computedSinceLoad_ = false;
 };
 
 }  // namespace nencho

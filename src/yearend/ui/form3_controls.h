@@ -11,7 +11,7 @@ using work_screen::kYearButton;
 inline constexpr const char* kCompanyBox = "Text161";
 inline constexpr const char* kPersonBox = "Text162";
 inline constexpr const char* kStatusBox = "Text40";  // "年末調整実行" or "年調しない"
-// The ledger's totals, written by every ledger save.
+// The ledger's totals, as the person's stored ledger holds them.
 inline constexpr const char* kMonthPayBox = "Text2";
 inline constexpr const char* kMonthTaxBox = "Text22";
 inline constexpr const char* kBonusPayBox = "Text23";
@@ -24,9 +24,6 @@ inline constexpr const char* kLoadButton = "Command10";
 inline constexpr const char* kAdjustButton = "Command1";     // 年末調整実行
 inline constexpr const char* kNotAdjustButton = "Command7";  // 年末調整しない
 inline constexpr const char* kEndButton = "Command9";
-// Hidden, pressed by the main menu as it opens the sheet: the person's stored decision is made
-// again from the current records (form3_adjust.cpp).
-inline constexpr const char* kReplayStoredButton = "ReplayStored";
 
 // The deductions, from the insurance, dependants and spouse and housing records.
 inline constexpr const char* kDeclaredInsuranceBox = "Text30";

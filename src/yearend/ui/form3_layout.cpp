@@ -193,7 +193,6 @@ void Form3::buildSideControls() {
     addHiddenText(kCompanyBox);
     addHiddenText(kPersonBox);
     addHiddenButton(kLoadButton, "データ呼出");
-    addHiddenButton(kReplayStoredButton, "年末調整の再現");
 }
 
 }  // namespace nencho

@@ -4,6 +4,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/ui/form3.h"
 #include "yearend/ui/form3_controls.h"
 
@@ -11,18 +12,10 @@ namespace nencho {
 
 using namespace form3;
 
-// The boxes the sheet shows the person's year in; the clear empties them all.
-namespace {
-
-constexpr std::initializer_list<const char*> kDeductionBoxes = {
-    kDeclaredInsuranceBox, kMutualAidBox,     kLifeInsuranceBox,
-    kCasualtyBox,          kSpouseSpecialBox, kDependantsBox};
-
-}  // namespace
-
-// Fills the sheet with the year of the person in the code boxes. A person other than the one
-// shown starts from empty: the values computed for the former person and its status go.
-Form3::LoadResult Form3::load(const QString& title) {
+// Fills the sheet with the year of the person in the code boxes, and the result the person's
+// stored decision gives from those records (none without a decision); it writes nothing. A
+// person other than the one shown starts from empty: the values shown for the former person go.
+Form3::LoadResult Form3::load(const QString& title, Telling telling) {
     const auto owner = ownerFromBoxes();
     if (!owner) {
         forgetShownPerson();
@@ -31,31 +24,59 @@ Form3::LoadResult Form3::load(const QString& title) {
     if (const auto caption = annualTaxCaption(owner->taxYearCode))
         setTextOf(kAnnualTaxCaption, QString::fromStdString(*caption));
     if (shown_ != owner) takeUpPerson(*owner);
-    computedSinceLoad_ = false;
 
     SheetLoad loaded;
+    std::optional<AdjustmentStatus> decision;
     try {
         loaded = loadSheetRecords(*owner);
+        decision = storedDecision(*owner);
     } catch (const RecordError& error) {
-        if (error.kind() != FileErrorKind::NotPutBackYet) throw;
-        // Nothing of a person part old, part new is shown; told by the person, once with the rest
-        // of the action that loaded the sheet.
-        forgetShownPerson();
-        reportRefusal(title, QString::fromUtf8(error.what()));
-        return LoadResult::AmountsDamaged;
+        if (error.kind() == FileErrorKind::NotPutBackYet) {
+            // Nothing of a person part old, part new is shown; told by the person, once with the
+            // rest of the action that loaded the sheet.
+            forgetShownPerson();
+            if (telling == Telling::Clerk) reportRefusal(title, QString::fromUtf8(error.what()));
+            return LoadResult::AmountsDamaged;
+        }
+        // A stored result that cannot be read shows none; 年末調整実行 stores it anew.
+        loaded.damaged.push_back(error.what());
     }
     records_ = loaded.records;
+    result_ = {};
+    setTextOf(kStatusBox, {});
     fillBoxes();
-    if (textOf(kStatusBox) ==
-        QString::fromUtf8(adjustmentStatusText(AdjustmentStatus::NotAdjusted)))
-        emptyBoxes(kDeductionBoxes);
+    std::optional<ReplayedDecision> made;
+    if (decision && loaded.damaged.empty()) {
+        try {
+            made = replayDecision(*decision, sheetInput(records_));
+        } catch (const Failure& failure) {
+            loaded.damaged.push_back(failure.what());
+        }
+    }
+    if (made) {
+        showResult(*made);
+    } else {
+        // No result to show: none of an earlier one of the person stays either.
+        emptyBoxes({kFixedRateReductionBox, kAnnualTaxBox, kBalanceBox});
+        for (const char* caption : {kShortfallCaption, kRefundCaption})
+            controlWidget(caption)->hide();
+    }
     if (loaded.damaged.empty()) return LoadResult::Loaded;
-
-    QString message;
-    for (const std::string& line : loaded.damaged) message += QString::fromStdString(line) + "\n";
-    message += "読めない記録は空として表示しています。その記録を直すまで年末調整はできません。";
-    showMessage(message, title, MessageIcon::Exclamation);
+    if (telling == Telling::Clerk) {
+        QString message;
+        for (const std::string& line : loaded.damaged)
+            message += QString::fromStdString(line) + "\n";
+        message += "読めない記録は空として表示しています。その記録を直すまで年末調整はできません。";
+        showMessage(message, title, MessageIcon::Exclamation);
+    }
     return LoadResult::AmountsDamaged;
+}
+
+// The person shown takes up their records again when work that changed them stands.
+void Form3::followChanged(const ChangedRecords& changed) {
+    if (shown_ && changed.namesPerson(shown_->taxYearCode, shown_->companyCode,
+                                      shown_->personCode))
+        load(windowTitle(), Telling::Silent);
 }
 
 // No person named: nothing of the person shown before stays.
@@ -63,7 +84,6 @@ void Form3::forgetShownPerson() {
     shown_.reset();
     records_ = {};
     result_ = {};
-    computedSinceLoad_ = false;
     clear();
     setTextOf(kStatusBox, {});
     for (const char* caption : {kShortfallCaption, kRefundCaption}) controlWidget(caption)->hide();

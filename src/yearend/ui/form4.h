@@ -38,7 +38,7 @@ class Form4 : public WorkScreen {
     void load();
     void compute();
     void showLedgerInsurance();
-    void showFedRecord();
+    void followChanged(const ChangedRecords& changed);
 
     std::optional<std::int32_t> keyFromBoxes() const;
     // A typed amount, or a refusal naming the box by its caption.
@@ -51,6 +51,9 @@ class Form4 : public WorkScreen {
     void showRecord(const InsuranceRecord& record);
 
     std::vector<QLineEdit*> boxes_;  // by box number
+    // The record the boxes gave as the screen last loaded or stored it; none once it could not
+    // be: boxes that still give it show nothing the clerk typed since.
+    std::optional<InsuranceRecord> shown_;
 };
 
 }  // namespace nencho

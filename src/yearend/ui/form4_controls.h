@@ -16,9 +16,6 @@ inline constexpr const char* kClearButton = "Command3";
 inline constexpr const char* kLoadButton = "Command2";
 inline constexpr const char* kLedgerInsuranceButton = "Command5";  // 給与控除社保料呼出
 inline constexpr const char* kComputeButton = "Command1";
-// Pressed by a save of the ledger once it has fed the person's record and the social insurance
-// box: the screen shows the record again when it showed exactly that record.
-inline constexpr const char* kShowFedRecordButton = "ShowFedRecord";
 // The life table's first column heading; company registration writes its code into it.
 inline constexpr const char* kCompanyHeadingBox = "Text1";
 inline constexpr const char* kEndButton = "Command4";                      // END

@@ -226,7 +226,6 @@ void Form4::buildButtons() {
     bold.setPointSize(bold.pointSize() + 4);
     compute->setFont(bold);
     addButton(kEndButton, "END", 10560, top, 1440, 600);
-    addHiddenButton(kShowFedRecordButton, "記録の再表示");
 }
 
 }  // namespace nencho

@@ -14,6 +14,7 @@
 #include "platform/record_error.h"
 #include "platform/ui/program.h"
 #include "platform/ui/reported_action.h"
+#include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "yearend/insurance_deduction.h"
@@ -74,12 +75,11 @@ void Form4::connectActions() {
     onPress(kComputeButton, [this] { runReported("計算実行", [this] { compute(); }); });
     onPress(kLedgerInsuranceButton,
             [this] { runReported("給与控除社保料呼出", [this] { showLedgerInsurance(); }); });
-    onPress(kShowFedRecordButton,
-            [this] { runReported("データ呼出", [this] { showFedRecord(); }); });
     onPress(kDeclaredSocialInsuranceButton,
             [this] { setTextIn(numberedBox(kDeclaredSocialInsuranceBox), {}); });
     onPress(kMutualAidButton, [this] { setTextIn(numberedBox(kMutualAidBox), {}); });
     onPress(kEndButton, [] { endProgram(); });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
 }
 
 std::optional<std::int32_t> Form4::keyFromBoxes() const {
@@ -111,9 +111,11 @@ void Form4::load() {
         reportFailure(kNotRead + QString::fromUtf8(error.what()));
         return;
     }
-    if (!record) return;
-    showRecord(*record);
-    press(kLedgerInsuranceButton);
+    if (record) {
+        showRecord(*record);
+        press(kLedgerInsuranceButton);
+    }
+    shown_ = computedFromBoxes();
 }
 
 void Form4::showRecord(const InsuranceRecord& record) {
@@ -181,23 +183,34 @@ std::optional<InsuranceRecord> Form4::computedFromBoxes() const {
     }
 }
 
-// A save of the ledger has just computed the person's record again and written the ledger's
-// social insurance into its box. A screen that would store exactly that record (it showed its
-// record, and nothing was typed or cleared on it since) shows the record again; any other keeps
-// what the clerk left on it, that box aside. A person without a record (the save's work was put
-// back) has an empty one.
-void Form4::showFedRecord() {
+// The person shown takes up their record again when work that changed it stands, where the
+// boxes show what the screen last loaded or stored (nothing typed or cleared on it since); what
+// the clerk left on them stays otherwise. Nothing is told: the work told the clerk.
+void Form4::followChanged(const ChangedRecords& changed) {
     const auto key = keyFromBoxes();
-    if (!key) return;
+    const auto codes = ownCodesOfKey(key.value_or(0));
+    if (!key || !codes || !shown_ || computedFromBoxes() != shown_ ||
+        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
+        return;
     std::optional<InsuranceRecord> stored;
     try {
         stored = InsuranceFile::load(workingYear().toStdString(), *key);
+        const auto ledgerPath =
+            yearFilePath(workingYear().toStdString(), *key, YearFileKind::Ledger);
+        const std::optional<std::int32_t> ledgerInsurance =
+            ledgerPath && fileExists(*ledgerPath)
+                ? std::optional(readLedgerFile(*ledgerPath)
+                                    .sheet.cell(kGrandTotalRow, LedgerColumn::SocialInsurance))
+                : std::nullopt;
+        clear();
+        if (stored) showRecord(*stored);
+        if (ledgerInsurance) showAmount(kLedgerInsuranceBoxNumber, *ledgerInsurance);
     } catch (const RecordError&) {
-        return;  // the save that fed it has told the clerk
+        // Its next load says which record cannot be read.
+        shown_.reset();
+        return;
     }
-    if (computedFromBoxes() != stored.value_or(InsuranceRecord{})) return;
-    load();
-    if (!stored) press(kLedgerInsuranceButton);
+    shown_ = computedFromBoxes();
 }
 
 std::vector<BoxText> Form4::storedTexts() const {
@@ -239,11 +252,18 @@ void Form4::compute() {
     showAmount(kCasualtyDeductionBox, record.casualtyDeduction);
     showAmount(kMutualAidBox, record.mutualAidPremiums);
     showAmount(kDeclaredSocialInsuranceBox, record.declaredSocialInsurance);
-    try {
-        InsuranceFile::save(workingYear().toStdString(), *key, record);
-    } catch (const RecordError& error) {
-        reportFailure(kNotStored + "\n" + QString::fromUtf8(error.what()));
+    // The record, and the year-end result made again from it, as one piece of work.
+    const std::string year = workingYear().toStdString();
+    const auto path = yearFilePath(year, *key, YearFileKind::Insurance);
+    if (!path) {
+        reportFailure(kNotStored + "\n" + QString::fromStdString(describe(FileErrorKind::Overflow)));
+        return;
     }
+    const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
+        InsuranceFile::save(year, *key, record);
+        return true;
+    });
+    if (end == PieceEnd::Stands || end == PieceEnd::Joined) shown_ = computedFromBoxes();
 }
 
 // The grand total of the social insurance in the person's ledger; without a ledger the box

@@ -40,11 +40,10 @@ Form5::Form5() : WorkScreen(kForm, kYearBox) {
         runReported("計算実行", [this, by] { compute(by); });
     });
     onPress(kLoadButton, [this] { runReported("データ呼出", [this] { load(); }); });
-    onPress(kShowFedRecordButton,
-            [this] { runReported("データ呼出", [this] { showFedRecord(); }); });
     onPress(kImportButton,
             [this] { runReported("前年度データ取込", [this] { importPreviousYear(); }); });
     onPress(kOwnConditionsButton, [this] { runReported("表示", [this] { showOwnConditions(); }); });
+    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
 }
 
 std::optional<std::int32_t> Form5::personKeyFromBoxes() const {

@@ -75,9 +75,8 @@ class Form5 : public WorkScreen {
     void showTotal(std::int32_t total);
 
     // Loading (form5_load.cpp).
-    enum class Store { Always, WhenChanged };
-    void load(Store when = Store::Always);
-    void showFedRecord();
+    void load();
+    void followChanged(const ChangedRecords& changed);
     void importPreviousYear();
     void showOwnConditions();
     std::optional<PersonEntry> readPerson(std::int32_t key);
@@ -90,6 +89,9 @@ class Form5 : public WorkScreen {
     SpouseConditionAmounts spouse_;  // R6 to R9
     // The clerk pressed 計算実行 himself (with the mouse or a key), not another screen.
     bool computePressedByClerk_ = false;
+    // The record the sheet would store as it was last loaded or stored; none once it could not
+    // be: a sheet that still gives it shows nothing the clerk typed since.
+    std::optional<DependantsRecord> shown_;
 };
 
 }  // namespace nencho

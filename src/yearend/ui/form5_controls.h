@@ -17,9 +17,6 @@ inline constexpr const char* kClearButton = "Command10";
 inline constexpr const char* kLoadButton = "Command9";
 inline constexpr const char* kOwnConditionsButton = "Command22";  // 表示
 inline constexpr const char* kComputeButton = "Command3";
-// Pressed by a save of the ledger once it has fed the person's record and the count box: the
-// sheet shows the record again when it showed exactly that record.
-inline constexpr const char* kShowFedRecordButton = "ShowFedRecord";
 // The person's own-condition options, set by the person screen.
 inline constexpr const char* kSpeciallyDisabledOption = "Option2";     // 特別障害者
 inline constexpr const char* kDisabledWidowStudentOption = "Option1";  // 障害・寡婦学生等

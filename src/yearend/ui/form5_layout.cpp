@@ -196,7 +196,6 @@ void Form5::buildHiddenControls() {
     addHiddenText(kPersonBox);
     addHiddenText(kSharedCounter);
     addHiddenButton(kOwnConditionsButton, "表示");
-    addHiddenButton(kShowFedRecordButton, "記録の再表示");
     addHiddenButton(kSpouseResetButton, "配偶者");
     // The eight options are one group: switching one on switches the other seven off.
     const std::pair<const char*, const char*> options[] = {

@@ -1,6 +1,7 @@
-// データ呼出, 前年度データ取込 and 表示: the sheet restored from the person's records, and the
-// record shown again after a save of the ledger fed it.
+// データ呼出, 前年度データ取込 and 表示: the sheet restored from the person's records, and taken
+// up again when work that changed them stands.
 #include "common/failure.h"
+#include "common/keys.h"
 #include "platform/record_error.h"
 #include "platform/ui/texts.h"
 #include "records/person_file.h"
@@ -13,22 +14,24 @@ namespace nencho {
 using namespace form5;
 
 // The person's record of the working year, shown on the cleared sheet and computed again as a
-// save of the ledger computes it, which rewrites it (or, shown again after such a save, only when
-// that changes it). A person without a record keeps the cleared sheet and gets no record until a
-// computation. Either way the person's own status on the person record is the person's choice,
-// so that a status set on the person screen counts wherever the clerk goes next.
-void Form5::load(Store when) {
+// save of the ledger computes it; the load writes nothing (a computation stores). A person
+// without a record keeps the cleared sheet. Either way the person's own status on the person
+// record is the person's choice, so that a status set on the person screen counts wherever the
+// clerk goes next.
+void Form5::load() {
     clearSheet();
+    shown_.reset();
     const auto key = personKeyFromBoxes();
     if (!key) return;
     const auto person = readPerson(*key);
     if (!person) return;
     showLoadedOwnCondition(*person);
-    // A damaged record is told and left as it is: nothing is computed or stored.
+    // A damaged record is told and left as it is: nothing is computed.
     const auto record = DependantsFile::load(workingYear().toStdString(), *key);
     if (!record) {
         const auto own = displayedOwnCondition(*person);
         if (own && own->choice) switchOn(*own->choice);
+        shown_ = recordFromLedger();
         return;
     }
     TakenUpDependants taken;
@@ -40,36 +43,24 @@ void Form5::load(Store when) {
     showRecord(*record, taken.restored);
     if (taken.ownChoice) switchOn(*taken.ownChoice);
     showResult(taken.result);
-    if (when == Store::Always || taken.record != *record) store(taken.record);
+    shown_ = recordFromLedger();
 }
 
-// A save of the ledger has just computed the person's record again, with December's number of
-// dependants, which it wrote into the count box. A sheet that would store exactly that record
-// (it showed its record, and nothing was typed or cleared on it since) shows the record again;
-// any other keeps what the clerk left on it, the count box aside. For a person without a record
-// (the save's work was put back), the record is what the sheet computes for one.
-void Form5::showFedRecord() {
+// The person shown takes up their record again when work that changed it stands, where the sheet
+// shows what it last loaded or stored (nothing typed or cleared on it since); what the clerk left
+// on it stays otherwise. Nothing is told: the work told the clerk.
+void Form5::followChanged(const ChangedRecords& changed) {
     const auto key = personKeyFromBoxes();
-    if (!key) return;
-    std::optional<DependantsRecord> stored;
+    const auto codes = ownCodesOfKey(key.value_or(0));
+    if (!key || !codes || !shown_ || recordFromLedger() != shown_ ||
+        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
+        return;
     try {
-        stored = DependantsFile::load(workingYear().toStdString(), *key);
-    } catch (const RecordError&) {
-        return;  // the save that fed it has told the clerk
+        load();
+    } catch (const Failure&) {
+        // A record that cannot be read or computed: its next load or computation says why.
+        shown_.reset();
     }
-    const auto shown = recordFromLedger();
-    if (!shown) return;
-    if (!stored) {
-        try {
-            stored =
-                takenUpDependants(clearedSheetRecord(), readPerson(*key).value_or(PersonEntry{}),
-                                  shown->dependantsInAll)
-                    .record;
-        } catch (const Failure&) {
-            return;  // nothing the sheet could show for the person
-        }
-    }
-    if (*shown == *stored) load(Store::WhenChanged);
 }
 
 // The record of the year before the working year, shown on the cleared sheet; nothing is

@@ -1,5 +1,5 @@
-// The main menu's replay of a person's stored year-end decision, with the year-end sheet
-// recomputing from the person's records: what stays stored.
+// The main menu's opening of the year-end sheet, which makes the person's stored decision again
+// from the person's records and stores it where its bytes change: what stays stored.
 #include <QLineEdit>
 #include <filesystem>
 #include <map>
@@ -8,7 +8,6 @@
 #include "main_menu_fixture.h"
 #include "platform/file_system.h"
 #include "platform/recovery.h"
-#include "printing/ui/form7_controls.h"
 #include "support/failing_writes.h"
 #include "support/file_faults.h"
 #include "yearend/adjustment_result_file.h"
@@ -102,8 +101,8 @@ class DisarmingDialogs : public ScriptedDialogs {
     FailingWrites* failing_;
 };
 
-// The replay writes the record once: when that write fails, the sheet says so once and the
-// stored decision stays as it was.
+// The opening writes the record once: when that write fails, the clerk is told once and the
+// stored decision stays as it was; the sheet still opens.
 TEST_F(StoredDecisionReplay, ANotAdjustedDecisionStaysStoredWhenAWriteFails) {
     storeDecision("年調しない");
     const std::string before = storedBytes();
@@ -111,20 +110,15 @@ TEST_F(StoredDecisionReplay, ANotAdjustedDecisionStaysStoredWhenAWriteFails) {
     auto host = std::make_unique<DisarmingDialogs>(&failing);
     dialogs = host.get();
     setDialogHost(std::move(host));
-    ScreenRegistry::instance().setObserver([&](const ScreenEvent& event) {
-        events.push_back(event);
-        if (event.kind == Kind::Press && event.form == form3::kForm &&
-            event.control == form3::kReplayStoredButton)
-            failing.arm();
-    });
     clearEvents();
+    failing.arm();
     click("Command2");
     failing.disarm();
 
     EXPECT_EQ(eventsOf(Kind::Press),
-              (std::vector<QString>{"Form3.Command6", "Form3.Command10",
-                                    "Form3." + QString(form3::kReplayStoredButton)}));
+              (std::vector<QString>{"Form3.Command6", "Form3.Command10"}));
     ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_NE(dialogs->messages[0].prompt.indexOf("保存できませんでした"), -1);
     EXPECT_EQ(storedBytes(), before);
     EXPECT_EQ(eventsOf(Kind::Show), std::vector<QString>{"Form3"});
 }
@@ -152,11 +146,12 @@ TEST_F(StoredDecisionReplay, CutShortAnywhereTheNotAdjustedDecisionStays) {
     }
 }
 
-// What the sheet and the print screen show after the replay is what the sheet's own buttons
-// leave when pressed as the decision was made (年末調整実行, and then 年末調整しない for
-// "年調しない" unless the adjustment refused the person), and so is the record: for both
-// decisions, and for a person the adjustment refuses.
-TEST_F(StoredDecisionReplay, TheReplayEndsAsTheSheetsButtonsDo) {
+// What the sheet shows once the menu has opened it is what the sheet's own button of the
+// decision shows and stores, pressed on a freshly opened sheet: 年末調整しない alone gives what
+// 年末調整実行 and then 年末調整しない give. Where the records make a stored 年末調整実行
+// refuse, the opening shows the person as not adjusted and tells why once, naming the person,
+// but leaves the stored decision; the clerk's own 年末調整実行 stores "年調しない".
+TEST_F(StoredDecisionReplay, TheOpeningShowsWhatTheSheetsButtonsGive) {
     struct Case {
         const char* name;
         const char* decision;
@@ -169,7 +164,7 @@ TEST_F(StoredDecisionReplay, TheReplayEndsAsTheSheetsButtonsDo) {
         {"adjusted", "年末調整実行", 5'000'000, 600'000, false, "3,460,000"},
         {"not adjusted", "年調しない", 5'000'000, 600'000, false, "3,460,000"},
         {"adjusted, pay above the limit", "年末調整実行", 20'000'001, 600'000, true, ""},
-        {"not adjusted, pay above the limit", "年調しない", 20'000'001, 600'000, true, ""},
+        {"not adjusted, pay above the limit", "年調しない", 20'000'001, 600'000, false, ""},
         {"adjusted, taxable income above the limit", "年末調整実行", 20'000'000, 0, true,
          "17,300,000"},
     };
@@ -177,17 +172,7 @@ TEST_F(StoredDecisionReplay, TheReplayEndsAsTheSheetsButtonsDo) {
         std::map<QString, QString> texts;
         for (const QLineEdit* box : screens::touch(form3::kForm).findChildren<QLineEdit*>())
             texts[box->objectName()] = box->text() + (box->isHidden() ? " (hidden)" : "");
-        for (const char* label : {form7::kHousingCreditLabel, form7::kSpouseIncomeLabel,
-                                  form7::kPensionPremiumsLabel, form7::kLongTermCasualtyLabel})
-            texts[QString("Form7.") + label] = screens::read(form7::kForm, label);
         return texts;
-    };
-    const auto messages = [this] {
-        QStringList told;
-        for (const ShownMessage& message : dialogs->messages)
-            told << message.title + ": " + message.prompt;
-        dialogs->messages.clear();
-        return told;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,30 +182,34 @@ TEST_F(StoredDecisionReplay, TheReplayEndsAsTheSheetsButtonsDo) {
         ledger.sheet.setCell(kGrandTotalRow, LedgerColumn::SocialInsurance, c.socialInsurance);
         ledgerFileWriter(ledger).save(*ledgerFilePath("H17", {1, 1}));
 
-        for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
-            screens::write(form7::kForm, label, "前の人");
         storeDecision(c.decision);
+        const std::string before = storedBytes();
+        dialogs->messages.clear();
         click("Command2");
-        const auto replayedBoxes = shown();
-        const std::string replayed = storedBytes();
-        const QStringList replayedMessages = messages();
+        const auto opened = shown();
+        const std::string afterOpening = storedBytes();
+        ASSERT_EQ(dialogs->messages.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(afterOpening, before);
+            EXPECT_EQ(dialogs->messages[0].prompt.indexOf("個人コード 1 甲："), 0)
+                << dialogs->messages[0].prompt.toStdString();
+        }
 
-        for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel})
-            screens::write(form7::kForm, label, "前の人");
+        dialogs->messages.clear();
         storeDecision(c.decision);
-        screens::write(form3::kForm, form3::kStatusBox, c.decision);
-        for (const char* button : {form3::kClearButton, form3::kAdjustButton})
-            test::click(form3::kForm, button);
-        if (std::string(c.decision) == "年調しない" && !c.refused)
-            test::click(form3::kForm, form3::kNotAdjustButton);
+        const bool notAdjusted = std::string(c.decision) == "年調しない";
+        test::click(form3::kForm, notAdjusted ? form3::kNotAdjustButton : form3::kAdjustButton);
 
-        EXPECT_EQ(shown(), replayedBoxes);
-        EXPECT_EQ(storedBytes(), replayed);
-        EXPECT_EQ(messages(), replayedMessages);
-        EXPECT_EQ(replayedMessages.size(), c.refused ? 1 : 0);
+        EXPECT_EQ(shown(), opened);
+        if (!c.refused) {
+            EXPECT_EQ(storedBytes(), afterOpening);
+        }
+        EXPECT_EQ(dialogs->messages.size(), c.refused ? 1u : 0u);
         EXPECT_EQ(QString::fromStdString(stored()->statusText),
                   c.refused ? QString("年調しない") : QString(c.decision));
-        EXPECT_EQ(replayedBoxes.at(form3::kEmploymentIncomeBox), c.employmentIncome);
+        EXPECT_EQ(opened.at(form3::kEmploymentIncomeBox), c.employmentIncome);
+        EXPECT_EQ(opened.at(form3::kStatusBox),
+                  c.refused || notAdjusted ? QString("年調しない") : QString("年末調整実行"));
     }
 }
 

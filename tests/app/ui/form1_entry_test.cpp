@@ -161,9 +161,9 @@ class AdjustmentReplay : public ScreenEntry {
     }
 };
 
-// The menu opens the sheet on the person it loaded and asks it to replay what is stored; the
-// sheet decides what that is.
-TEST_F(AdjustmentReplay, TheSheetReplaysTheStoredDecisionBeforeItIsShown) {
+// The menu opens the sheet on the person it loaded, and the sheet shows what the stored decision
+// gives from the records; a status that is no decision shows none.
+TEST_F(AdjustmentReplay, TheSheetShowsTheStoredDecisionBeforeItIsShown) {
     const struct {
         const char* status;  // nullptr: no stored decision
         bool replayed;
@@ -187,10 +187,9 @@ TEST_F(AdjustmentReplay, TheSheetReplaysTheStoredDecisionBeforeItIsShown) {
         clearEvents();
         click("Command2");
         EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form3.Command6", "Form3.Command10",
-                                        "Form3." + QString(form3::kReplayStoredButton)}));
+                  (std::vector<QString>{"Form3.Command6", "Form3.Command10"}));
         EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox),
-                  c.replayed ? QString(c.status) : QString("前"));
+                  c.replayed ? QString(c.status) : QString());
         EXPECT_EQ(writesInto("Text161"), std::vector<QString>{"Form3.Text161=1"});
         EXPECT_EQ(writesInto("Text162"), std::vector<QString>{"Form3.Text162=1"});
         EXPECT_EQ(eventsOf(Kind::Show), std::vector<QString>{"Form3"});

@@ -43,11 +43,9 @@ class CopyEarlyMonths : public LedgerScreenTest {
         }
         EXPECT_EQ(lines[12], std::to_string(payTotal));
         EXPECT_EQ(box(120), amount(payTotal));
-        // The month totals save, and the copy saves once more: after each save the insurance
-        // and dependants screens follow their records.
-        EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord",
-                                        "Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
+        // The month totals save, and the copy saves once more; the screens that show the
+        // records follow them by themselves: the saves press no other screen.
+        EXPECT_TRUE(eventsOf(Kind::Press).empty());
     }
 };
 

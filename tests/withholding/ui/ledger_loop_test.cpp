@@ -87,8 +87,6 @@ TEST_F(LedgerLoopTest, JanuaryTypedInTheLedgerIsComputedWrittenBackAndSaved) {
     EXPECT_EQ(stored.sheet.cell(1, LedgerColumn::Tax), 8680);
     EXPECT_EQ(stored.sheet.cell(18, LedgerColumn::Pay), 250000);  // the grand total
     EXPECT_TRUE(exists(*monthlyPayRecordPath("H17", 102, 1)));
-    // The year-end sheet received the totals of the save.
-    EXPECT_EQ(screens::read("Form3", "Text25"), "250,000");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

@@ -69,9 +69,9 @@ class Form2 : public WorkScreen {
     // clerk set since the grid last showed the record keeps its text.
     void showRecord(const LedgerRecord& record);
     void showRow(int row, const LedgerSheet& sheet);
-    // A pay the clerk typed into a row since the grid last showed it, not yet handed on to a
-    // calculation: it stays on screen until the clerk computes or leaves it, as a typed date
-    // does, and never reaches the record.
+    // A pay the clerk typed into a row since the grid last showed it, handed on to a calculation
+    // or not: it stays on screen until its calculation writes the row back, as a typed date
+    // does, and never reaches the record otherwise.
     bool isPayTyped(int row) const;
     void takePayAsShown(int row);
     void showStored();
@@ -98,7 +98,6 @@ class Form2 : public WorkScreen {
     bool takeCodes();
     void handOffMonth(int month);
     void handOffBonus(int bonus);
-    void leaveHandedRow(const std::optional<HandedRow>& handed, int row);
     void startMonthlyChoices(int month, const LedgerSheet& stored);
     void startBonusChoices(const std::optional<int>& bonusMonth, const LedgerSheet& stored);
     PayRecordOfMonth payRecords();

@@ -52,12 +52,11 @@ bool Form2::takeCodes() {
 }
 
 // The typed pay goes to the monthly screen only: it reaches the ledger when that screen writes
-// the month back, and not at all when the month is left.
+// the month back, and not at all when the month is left. Left (END, the close box, another row
+// handed on), it stays in its box as typed, to be handed on again.
 void Form2::handOffMonth(int month) {
     if (!takeCodes()) return;
     const std::int32_t pay = readBox(ledgerRowBoxes(month).pay);
-    takePayAsShown(month);  // handed on: left, the row shows as stored again
-    leaveHandedRow(handedMonth_, month);
     handedMonth_ = HandedRow{*owner_, month};
     screens::press(form8::kForm, form8::kClearButton);
     screens::open(form8::kForm);
@@ -81,8 +80,6 @@ void Form2::handOffBonus(int bonus) {
     if (!takeCodes()) return;
     const int row = bonusRow(bonus);
     const std::int32_t pay = readBox(ledgerRowBoxes(row).pay);
-    takePayAsShown(row);
-    leaveHandedRow(handedBonus_, row);
     handedBonus_ = HandedRow{*owner_, row};
     const LedgerRecord stored = storedRecord();
     // The bonus's month as the next save would store it.
@@ -102,13 +99,6 @@ void Form2::handOffBonus(int bonus) {
         startBonusChoices(month ? std::optional<int>(*month) : std::nullopt, stored.sheet);
         bonusHandOffPerson_ = owner_;
     }
-}
-
-// The row handed before to the same screen, when another, was left without writing it back: it
-// shows as stored again.
-void Form2::leaveHandedRow(const std::optional<HandedRow>& handed, int row) {
-    if (!handed || handed->owner != *owner_ || handed->row == row) return;
-    showRow(handed->row, storedRecord().sheet);
 }
 
 // The month before: its number of dependants, and the insurances its calculation was made with

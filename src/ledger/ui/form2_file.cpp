@@ -129,7 +129,7 @@ void Form2::showRecord(const LedgerRecord& record) {
 }
 
 // A box that shows its value as the load, a calculation or a copy writes it is left as it is, and
-// so is a pay the clerk typed and has not handed on yet.
+// so is a pay the clerk typed that no calculation has written back yet.
 void Form2::showRow(int row, const LedgerSheet& shown) {
     const LedgerRowBoxes boxes = ledgerRowBoxes(row);
     auto show = [&](int number, LedgerColumn column) {

@@ -193,8 +193,11 @@ void Form2::addAmountBoxes(const LedgerRowBoxes& boxes, int top) {
             amount(box);
         }
         if (number != boxes.pay) paint(box, kComputedColour);
-        // The tax again only repeats the tax: nothing reads it back, and it takes no typing.
-        if (number == boxes.taxAgain) box->setReadOnly(true);
+        // What a calculation computes is shown, never typed over: a save takes a row only as its
+        // calculation wrote it back, so typing there would be shown and thrown away. A premium or
+        // a count is corrected through the calculation screen's manual entry. The over/under box
+        // is filled by no action and stays free.
+        if (number != boxes.pay && number != boxes.overUnder) box->setReadOnly(true);
     }
 }
 
@@ -260,16 +263,23 @@ void Form2::buildOtherControls() {
     for (QPushButton* button : findChildren<QPushButton*>()) button->setFocusPolicy(Qt::ClickFocus);
 }
 
-// Tab visits only the fifteen pay boxes, months first, then the bonuses.
+// Tab visits only the fifteen pay boxes, months first, then the bonuses. The other boxes of the
+// grid stand in the chain row by row, as they read, so that Tab from a box the clerk clicked goes
+// on to the next pay box: from a row's day, or a bonus's month and day, to that row's pay.
 void Form2::setFocusOrder() {
     keepOwnTabOrder();
     QWidget* previous = nullptr;
     for (int row = 1; row <= kLedgerRows; ++row) {
-        if (row == kMonthTotalRow || row >= kBonusTotalRow) continue;
-        QLineEdit* pay = gridBox(ledgerRowBoxes(row).pay);
-        pay->setFocusPolicy(Qt::StrongFocus);
-        if (previous) setTabOrder(previous, pay);
-        previous = pay;
+        const LedgerRowBoxes b = ledgerRowBoxes(row);
+        for (int number : {b.bonusMonth, b.date, b.pay, b.insurance, b.afterInsurance, b.dependants,
+                           b.tax, b.overUnder, b.taxAgain}) {
+            if (number == 0) continue;  // no month or day box in this row
+            QLineEdit* box = gridBox(number);
+            if (previous) setTabOrder(previous, box);
+            previous = box;
+        }
+        if (row != kMonthTotalRow && row < kBonusTotalRow)
+            gridBox(b.pay)->setFocusPolicy(Qt::StrongFocus);
     }
 }
 

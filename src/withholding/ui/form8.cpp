@@ -80,7 +80,8 @@ void Form8::buildHandInControls() {
     addHiddenText("Text9");
     addHiddenText("Text10");
     addHiddenButton(form8::kYearButton, "年");
-    // The month handed over is left as stored, and the ledger shows it so.
+    // The month handed over is left as stored; the ledger shows the record, the pay typed there
+    // still in its box.
     addButton(form8::kEndButton, "END", 7200, 240, 1080, 480, [this] {
         hide();
         showStoredLedger();

@@ -71,7 +71,8 @@ void Form9::buildAutomaticControls() {
     addCheck(form9::kEmploymentCheck, "雇用保険あり", 240, 3720, 1800, 360);
     addButton(form9::kCalculateButton, "計算実行", 2160, 3300, 1500, 780,
               [this] { runReported(kProblemTitle, [this] { calculate(); }); });
-    // The bonus handed over is left as stored, and the ledger shows it so.
+    // The bonus handed over is left as stored; the ledger shows the record, the pay typed there
+    // still in its box.
     addButton(form9::kEndButton, "END", 6360, 3420, 1080, 480, [this] {
         hide();
         showStoredLedger();

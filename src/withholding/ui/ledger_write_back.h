@@ -15,7 +15,7 @@ void writeMonthRowBoxes(int month, const LedgerRowFigures& figures);
 void pressMonthTotalsAndSave();
 
 // A row handed over and left without writing it back (END), or written back by work that was put
-// back: the ledger shows its person's stored record again.
+// back: the ledger shows its person's stored record again, keeping a pay typed and not computed.
 void showStoredLedger();
 
 }  // namespace nencho

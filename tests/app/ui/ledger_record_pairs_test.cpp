@@ -67,7 +67,8 @@ TEST_F(LedgerRecordPairs, TheDisplayClearedThenAMonthAndABonusKeepEveryOtherRow)
 
 // Person 2, twelve months of 250,000: December's pay retyped 999999 and left with END on the
 // monthly screen, a bonus of 100,000 left with END on the bonus screen, then another month
-// computed. Neither abandoned row reaches the record, and each shows as stored at once.
+// computed. Neither abandoned row reaches the record; each keeps the pay typed in its box, and
+// handed on again goes with it.
 TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
     const auto outcomes = run(
         2,
@@ -83,22 +84,25 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
             enterMonths(1, 12, "250000");
             handMonth(12, "999999");
             test::click(form8::kForm, form8::kEndButton);
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
-            handMonth(12, "250000");  // the stored pay typed again and left: shown as stored
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "999999");
+            handMonth(12, "250000");  // the stored pay typed again and left
             test::click(form8::kForm, form8::kEndButton);
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250000");
             handMonth(12, "777777");  // left with the close box, as with END
             screens::touch(form8::kForm).close();
             EXPECT_FALSE(screens::isShown(form8::kForm));
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "777777");
             handBonus(1, "12", "100000");
             test::click(form9::kForm, form9::kEndButton);
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "");
-            handBonus(1, "12", "100000");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "100000");
+            test::click(form2::kForm, form2::bonusComputeButton(1));  // handed on again
+            EXPECT_EQ(screens::read(form9::kForm, form9::kBonusLabel), "100,000");
             screens::touch(form9::kForm).close();
             EXPECT_FALSE(screens::isShown(form9::kForm));
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "100000");
             enterMonth(6, "250000");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "777777");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(bonusRow(1)).pay), "100000");
             adjust();
         },
         [&] {  // another month handed on before December was computed
@@ -108,8 +112,9 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
             test::click(form9::kForm, form9::kEndButton);
             handMonth(12, "999999");
             handMonth(6, "250000");
-            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "250,000");
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "999999");
             test::click(form8::kForm, form8::kWithoutNursingCareButton);
+            EXPECT_EQ(ledgerBox(ledgerRowBoxes(12).pay), "999999");
             adjust();
         });
     expectAlike(outcomes);
@@ -117,6 +122,7 @@ TEST_F(LedgerRecordPairs, AMonthAndABonusLeftWithEndStoreNothing) {
     EXPECT_EQ(line(outcomes[1], 18), 3000000);
     EXPECT_EQ(line(outcomes[1], 14), 0);
     EXPECT_EQ(line(outcomes[1], 17), 0);
+    EXPECT_EQ(line(outcomes[2], 12), 250000);
 }
 
 // Pays typed ahead into several months, then computed one by one: each month stores the pay typed

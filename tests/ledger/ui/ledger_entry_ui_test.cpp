@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
 
+#include "ledger/ledger_file.h"
 #include "ledger/ledger_grid.h"
+#include "ledger/ui/form2_controls.h"
 #include "ledger_screen_test.h"
 
 namespace nencho::test {
@@ -55,12 +58,12 @@ TEST_F(LedgerRowEntry, MonthButtonsHandTheMonthToTheMonthlyCalculation) {
         EXPECT_EQ(ledger().textOf(row.button), "計算実行");
     }
     // A pay handed on reaches the ledger only through its calculation: the next save stores
-    // none of them, and the grid then shows the record.
+    // none of them, and each stays in its box as typed.
     ledger().press("Command22");
     const auto lines = readLines(ledgerPath(12, 7));
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(lines[month - 1], "0") << month;
-        EXPECT_EQ(box(ledgerRowBoxes(month).pay), "") << month;
+        EXPECT_EQ(box(ledgerRowBoxes(month).pay), "250,000") << month;
     }
 }
 
@@ -135,6 +138,57 @@ TEST_F(LedgerRowEntry, BonusButtonsHandTheBonusToTheBonusCalculation) {
     EXPECT_EQ(lines[13], "0");
     EXPECT_EQ(lines[14], "0");
     EXPECT_EQ(lines[15], "0");
+}
+
+// A pay handed on and left unfinished (END, the close box, another row handed on and computed)
+// stays in its box as typed and out of the record, through the saves of other rows; handed on
+// again, that pay goes, not 0.
+TEST_F(LedgerRowEntry, APayLeftOnACalculationScreenStaysInItsBoxUnstored) {
+    const struct {
+        const char* how;
+        int row;
+        std::function<void()> leave;
+    } cases[] = {
+        {"END on the monthly screen", 5, [] { click("Form8", "Command4"); }},
+        {"the monthly screen's close box", 5, [] { screens::touch("Form8").close(); }},
+        {"another month handed on and computed", 4,
+         [] {
+             click("Form2", "Command10");  // June
+             click("Form8", "Command1");
+         }},
+        {"END on the bonus screen", bonusRow(2), [] { click("Form9", "Command3"); }},
+        {"the bonus screen's close box", bonusRow(2), [] { screens::touch("Form9").close(); }},
+        {"another bonus handed on and computed", bonusRow(1),
+         [] {
+             click("Form2", "Command20");  // bonus 3
+             click("Form9", "Command1");
+         }},
+    };
+    openKnownLedger();
+    const LedgerOwner owner{1, 2};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const bool bonus = c.row >= kFirstBonusRow;
+        const char* form = bonus ? "Form9" : "Form8";
+        const QString button = bonus ? form2::bonusComputeButton(c.row - kFirstBonusRow + 1)
+                                     : form2::monthComputeButton(c.row);
+        const int payBox = ledgerRowBoxes(c.row).pay;
+        const std::int32_t stored =
+            readLedgerFile(*ledgerFilePath("H17", owner)).sheet.cell(c.row, LedgerColumn::Pay);
+        type(payBox, "456789");
+        click("Form2", button);
+        c.leave();
+        EXPECT_EQ(box(payBox), "456789");
+        EXPECT_EQ(
+            readLedgerFile(*ledgerFilePath("H17", owner)).sheet.cell(c.row, LedgerColumn::Pay),
+            stored);
+        click("Form2", button);  // handed on again, as typed
+        EXPECT_EQ(screens::read(form, "Label3"), "456,789");
+        screens::touch(form).close();
+        EXPECT_EQ(box(payBox), "456789");
+        ledger().press("Command2");  // the stored ledger shown again for the next case
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 TEST_F(LedgerRowEntry, EnterInAPayBoxPressesItsRowsButton) {

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
@@ -111,6 +113,68 @@ TEST_F(LedgerLayout, TabVisitsOnlyThePayBoxes) {
                                     "Text66", "Text75", "Text84", "Text93", "Text102", "Text111",
                                     "Text129", "Text138", "Text147"}));
     ledger().hide();
+}
+
+// Tab from a day box the clerk clicked, or a bonus's month or day box, goes on to that row's pay
+// box, never back to January's: bonus 2's month typed, Tab, a pay and Enter hand bonus 2 on.
+TEST_F(LedgerLayout, TabFromARowsDateBoxesGoesToItsPayBox) {
+    openLedger(1, 2);
+    const std::pair<int, int> dateToPay[] = {
+        {11, 12},   {20, 21},   {110, 111},  // the day of January, February, December
+        {127, 129}, {128, 129}, {136, 138}, {137, 138}, {145, 147}, {146, 147},  // month, day
+    };
+    ledger().show();
+    QApplication::setActiveWindow(&ledger());
+    for (const auto& [date, pay] : dateToPay) {
+        auto* box = ledger().control<QLineEdit>(QString("Text%1").arg(date));
+        box->setFocus(Qt::MouseFocusReason);  // clicked
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ledger().controlWidget(QString("Text%1").arg(pay)))
+            << date;
+    }
+
+    auto* month = ledger().control<QLineEdit>("Text136");
+    month->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(month, "12");
+    QTest::keyClick(month, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "450000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(screens::touch("Form8").isVisible());
+    EXPECT_TRUE(screens::touch("Form9").isVisible());
+    EXPECT_EQ(screens::read("Form9", "Text3"), "2");
+    EXPECT_EQ(screens::read("Form9", "Label3"), "450,000");
+    EXPECT_EQ(box(136), "12");
+    EXPECT_EQ(box(12), "");
+    screens::touch("Form9").hide();
+    ledger().hide();
+}
+
+// The boxes a calculation fills take no typing: a save takes a row only as its calculation wrote
+// it, so a typed premium or tax would be shown and thrown away. The day, month and pay boxes, the
+// over/under column and the totals' dependants boxes, which no action fills, take it.
+TEST_F(LedgerLayout, OnlyTheBoxesNoCalculationFillsTakeTyping) {
+    int refused = 0;
+    for (int row = 1; row <= kLedgerRows; ++row) {
+        const LedgerRowBoxes b = ledgerRowBoxes(row);
+        const bool total = b.date == 0;
+        std::vector<int> free{b.overUnder};
+        if (total)
+            free.push_back(b.dependants);
+        else
+            free.insert(free.end(), {b.date, b.pay});
+        if (b.bonusMonth) free.push_back(b.bonusMonth);
+        for (int number : {b.bonusMonth, b.date, b.pay, b.insurance, b.afterInsurance, b.dependants,
+                           b.tax, b.overUnder, b.taxAgain}) {
+            if (number == 0) continue;
+            auto* box = ledger().control<QLineEdit>(QString("Text%1").arg(number));
+            box->setText("");
+            QTest::keyClicks(box, "90000");
+            const bool takes = std::find(free.begin(), free.end(), number) != free.end();
+            EXPECT_EQ(box->text(), takes ? "90000" : "") << "row " << row << " Text" << number;
+            if (!takes) ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 15 * 5 + 3 * 5);  // social insurance to tax again; the totals but two
 }
 
 // A known ledger with day texts of every width: every box shows its text whole, none scrolled.

@@ -28,20 +28,25 @@ QString amount(std::int32_t value) {
 }
 
 // A screen showing a record the save feeds: its year, company and person boxes, the box that
-// shows the ledger's figure, and the button that has it show its record again.
+// shows the ledger's figure (none when the ledger tells none), and the button that has it show
+// its record again.
 struct FedView {
     screens::PersonBoxes boxes;
     const char* fedBox;
-    QString (*fedText)(const LedgerFeed& feed);
+    std::optional<QString> (*fedText)(const LedgerFeed& feed);
     const char* showRecordButton;
 };
 
 const FedView kFedViews[] = {
     {form4::kPersonBoxes, form4::kLedgerInsuranceBox,
-     [](const LedgerFeed& feed) { return amount(feed.grandInsurance); },
+     [](const LedgerFeed& feed) -> std::optional<QString> { return amount(feed.grandInsurance); },
      form4::kShowFedRecordButton},
+    // Before December is computed the sheet keeps the number declared on it.
     {form5::kPersonBoxes, form5::kDependantsCountBox,
-     [](const LedgerFeed& feed) { return QString::number(feed.decemberDependants); },
+     [](const LedgerFeed& feed) -> std::optional<QString> {
+         if (!feed.decemberDependants) return std::nullopt;
+         return QString::number(*feed.decemberDependants);
+     },
      form5::kShowFedRecordButton},
 };
 
@@ -58,17 +63,19 @@ bool grandTotalsFit(LedgerSheet sheet) {
 // other box of the grid is read.
 void Form2::monthTotals() {
     if (!owner_) return;
-    LedgerRecord draft = storedRecord();
-    takeHandedRow(draft.sheet, handedMonth_);
-    if (!totalMonths(std::move(draft))) overflowReported_ = true;  // the next save is refused
+    auto draft = draftToChange();
+    if (!draft) return;
+    takeHandedRow(draft->sheet, handedMonth_);
+    if (!totalMonths(std::move(*draft))) overflowReported_ = true;  // the next save is refused
 }
 
 // The same for the bonus handed to the bonus screen; that screen presses the save itself.
 void Form2::bonusTotals() {
     if (!owner_) return;
-    LedgerRecord draft = storedRecord();
-    takeHandedRow(draft.sheet, handedBonus_);
-    if (!totalBonuses(std::move(draft))) overflowReported_ = true;
+    auto draft = draftToChange();
+    if (!draft) return;
+    takeHandedRow(draft->sheet, handedBonus_);
+    if (!totalBonuses(std::move(*draft))) overflowReported_ = true;
 }
 
 // The row's pay, social insurance, after-insurance, dependants and tax boxes into the draft, once:
@@ -171,8 +178,8 @@ void Form2::feedLoadedTotals() {
 
 // The save's share: grand totals to the year-end screen, and the person's insurance and
 // dependants records computed again from what they hold, the dependants with December's number
-// of dependants, whatever the insurance and dependants screens show. A record left as it is
-// (one that cannot be read) is told with the save.
+// of dependants once December is computed, whatever the insurance and dependants screens show. A
+// record left as it is (one that cannot be read) is told with the save.
 void Form2::feedSavedTotals() {
     const LedgerFeed feed = feedOf(sheet());
     followLedgerPerson();
@@ -188,9 +195,9 @@ void Form2::feedSavedTotals() {
 }
 
 // The insurance and dependants screens showing the person and year follow the records: each
-// takes the ledger's figure into its box and shows its record again when it showed exactly
-// that record; one holding what the clerk typed and did not compute, or cleared, keeps it, and
-// one showing another person or year, or never built, is left alone.
+// takes the ledger's figure, where it tells one, into its box and shows its record again when it
+// showed exactly that record; one holding what the clerk typed and did not compute, or cleared,
+// keeps it, and one showing another person or year, or never built, is left alone.
 void Form2::showFedRecords() {
     const LedgerFeed feed = feedOf(sheet());
     const LedgerOwner owner = owner_.value();
@@ -198,7 +205,8 @@ void Form2::showFedRecords() {
         if (!ScreenRegistry::instance().existing(view.boxes.form) ||
             !screens::namesPerson(view.boxes, workingYear(), owner.companyCode, owner.personCode))
             continue;
-        screens::write(view.boxes.form, view.fedBox, view.fedText(feed));
+        if (const auto text = view.fedText(feed))
+            screens::write(view.boxes.form, view.fedBox, *text);
         screens::press(view.boxes.form, view.showRecordButton);
     }
 }

@@ -1,7 +1,9 @@
 #include "ledger/ledger_file.h"
 
+#include "common/failure.h"
 #include "common/keys.h"
 #include "common/paths.h"
+#include "platform/record_error.h"
 
 namespace nencho {
 
@@ -69,6 +71,19 @@ LedgerRecord readLedgerFile(const std::string& systemPath) {
     });
     for (std::string& text : record.payDates) text = reader.text();
     return record;
+}
+
+LedgerRecord ledgerToChange(const std::string& systemPath) {
+    try {
+        return readLedgerFile(systemPath);
+    } catch (const RecordError& error) {
+        if (error.isMissingFile()) return {};
+        if (error.kind() == FileErrorKind::NotPutBackYet) throw;
+        throw Failure(std::string("源泉徴収簿の記録を読めないため、何も保存していません。\n") +
+                      error.what() +
+                      "\n記録を直すには、バックアップからリストアするか、"
+                      "「データ」の「個人データの削除」で削除してから入力し直してください。");
+    }
 }
 
 RecordWriter ledgerFileWriter(const LedgerRecord& record) {

@@ -33,6 +33,12 @@ std::optional<std::vector<std::string>> ledgerSaveRecords(const std::string& tax
 // Overflow, InputPastEnd).
 LedgerRecord readLedgerFile(const std::string& systemPath);
 
+// The stored ledger a change starts from: an empty one when there is none. One that cannot be
+// read is never taken for an empty one, which the change would then write over it: throws a
+// Failure naming it and telling how to mend it, before anything is written (a record of work
+// cut short throws its own RecordError, which names the person).
+LedgerRecord ledgerToChange(const std::string& systemPath);
+
 // The record as it is written; saving it replaces the file whole.
 RecordWriter ledgerFileWriter(const LedgerRecord& record);
 

@@ -26,6 +26,13 @@ bool setTotalRow(LedgerSheet& sheet, int target, Sum sum) {
     return true;
 }
 
+// A December computed holds something in its row; one never computed, or cleared, holds nothing.
+bool isDecemberComputed(const LedgerSheet& sheet) {
+    for (int column = 1; column <= kLedgerColumns; ++column)
+        if (sheet.cell(kLastMonthRow, static_cast<LedgerColumn>(column)) != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> sumOfRows(const LedgerSheet& sheet, int first, int last,
@@ -62,6 +69,9 @@ bool sumsFit(const LedgerSheet& sheet) {
 }
 
 LedgerFeed feedOf(const LedgerSheet& sheet) {
+    std::optional<std::int32_t> decemberDependants;
+    if (isDecemberComputed(sheet))
+        decemberDependants = sheet.cell(kLastMonthRow, LedgerColumn::Dependants);
     return {
         sheet.cell(kMonthTotalRow, LedgerColumn::Pay),
         sheet.cell(kMonthTotalRow, LedgerColumn::Tax),
@@ -70,7 +80,7 @@ LedgerFeed feedOf(const LedgerSheet& sheet) {
         sheet.cell(kGrandTotalRow, LedgerColumn::Pay),
         sheet.cell(kGrandTotalRow, LedgerColumn::Tax),
         sheet.cell(kGrandTotalRow, LedgerColumn::SocialInsurance),
-        sheet.cell(kLastMonthRow, LedgerColumn::Dependants),
+        decemberDependants,
     };
 }
 

@@ -31,7 +31,10 @@ struct LedgerFeed {
     std::int32_t grandPay;
     std::int32_t grandTax;
     std::int32_t grandInsurance;
-    std::int32_t decemberDependants;
+    // December's number of dependants once December is computed (its row holds something);
+    // none before, and for a person who left before December: the number the clerk declared
+    // on the dependants sheet then stands.
+    std::optional<std::int32_t> decemberDependants;
 };
 LedgerFeed feedOf(const LedgerSheet& sheet);
 

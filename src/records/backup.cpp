@@ -118,27 +118,37 @@ bool hasAdjustmentResult(const PersonFiles& files, const TransferEnds& ends) {
     return fileExists(ends.source(files.yearFiles[kind]));
 }
 
-// Copies one person's files together, the person file last. A year record the source lacks is
-// removed at the target, so that the person there is the source's whole and nothing of an older
-// copy stays beside it. A switch of this person that an earlier run left unfinished is finished
-// first.
-void copyPersonFiles(const PersonFiles& files, const TransferEnds& ends) {
+// Copies one person's files together, the person file last: the year records and the monthly
+// pay records of the working year. A record the source lacks is removed at the target, so that
+// the person there is the source's whole and nothing of an older copy stays beside it. A switch
+// of this person that an earlier run left unfinished is finished first. The counts are added to
+// the result once the person is in.
+void copyPersonFiles(const PersonFiles& files, const TransferEnds& ends, TransferResult& result) {
     const std::string targetPerson = ends.target(files.personFile);
     FileSwitch::finish(FileSwitch::planPathFor(targetPerson));
     FileSwitch change(FileSwitch::planPathFor(targetPerson));
-    try {
-        for (const std::string& path : files.yearFiles) {
-            if (fileExists(ends.source(path)))
-                change.replace(ends.target(path), readFile(ends.source(path)));
-            else
-                change.remove(ends.target(path));
+    int yearRecords = 0;
+    int payRecords = 0;
+    const auto copy = [&](const std::string& path, int& copied) {
+        if (fileExists(ends.source(path))) {
+            change.replace(ends.target(path), readFile(ends.source(path)));
+            ++copied;
+        } else {
+            change.remove(ends.target(path));
         }
+    };
+    try {
+        for (const std::string& path : files.yearFiles) copy(path, yearRecords);
+        for (const std::string& path : files.payRecords) copy(path, payRecords);
         change.replace(targetPerson, readFile(ends.source(files.personFile)));
         change.commit();
     } catch (const RecordError&) {
         change.abandon();
         throw;
     }
+    ++result.copiedPersons;
+    result.copiedYearRecords += yearRecords;
+    result.copiedPayRecords += payRecords;
 }
 
 void runPersons(const TransferRequest& request, const TransferEnds& ends, TransferResult& result,
@@ -147,8 +157,7 @@ void runPersons(const TransferRequest& request, const TransferEnds& ends, Transf
         const PersonFiles files = personFiles(request.taxYearCode, request.companyCode, code);
         if (fileExists(ends.source(files.personFile))) {
             if (hasAdjustmentResult(files, ends)) {
-                copyPersonFiles(files, ends);
-                ++result.copiedPersons;
+                copyPersonFiles(files, ends, result);
             } else {
                 result.skippedCodes.push_back(code);
             }
@@ -173,6 +182,13 @@ bool isProgramDataDrive(const std::string& drive) {
 
 std::string describeTransfer(const TransferResult& result) {
     std::string text = std::to_string(result.copiedPersons) + "人のデータをコピーしました。";
+    if (result.companyCopied) {
+        text += "\nコピーした記録: 会社 1";
+        if (result.copiedPersons > 0)
+            text += "、個人 " + std::to_string(result.copiedPersons) + "、源泉徴収簿・年末調整 " +
+                    std::to_string(result.copiedYearRecords) + "、毎月の給与計算 " +
+                    std::to_string(result.copiedPayRecords);
+    }
     if (!result.skippedCodes.empty()) {
         text += "\n年末調整を実行していないため、コピーしなかった個人コード: ";
         for (std::size_t i = 0; i < result.skippedCodes.size(); ++i)
@@ -202,6 +218,7 @@ TransferResult transferCompany(const TransferRequest& request,
         if (backup) writeFile(mark, {});
         const std::string companyFile = companyFilePath(request.companyCode);
         copyFile(ends.source(companyFile), ends.target(companyFile));
+        result.companyCopied = true;
         runPersons(request, ends, result, progress);
         if (backup) deleteFile(mark);
     } catch (const UnfinishedSwitch& error) {

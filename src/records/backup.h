@@ -2,11 +2,12 @@
 // Backing a company's records up to another drive and restoring them. The backup tree on a
 // drive has the layout of the data root: "<drive>年末調整\..." with the same folder and file
 // names. A run copies the company file and, for person codes 1 to 99, every person whose
-// year-end adjustment has a stored result in the working year: the person file and the year
-// files of the working year that there are. A year record that every reader takes as empty
-// when it is missing (the notes of a person registered in another year, say) stops nothing: it
-// is missing at the target too. A person without a stored result (the adjustment not run) is
-// skipped and named in the result. Pay records and other years' files are never copied.
+// year-end adjustment has a stored result in the working year: all the person's records of the
+// year, the person file, the year files and the monthly pay records of the working year that
+// there are. A record that every reader takes as empty when it is missing (the notes of a person
+// registered in another year, a month never computed) stops nothing: it is missing at the target
+// too. A person without a stored result (the adjustment not run) is skipped and named in the
+// result. Other years' files are never copied.
 //
 // Each person's files are prepared beside their targets and switched in together, so a person
 // at the target is the old one or the copied one whole, even when a run is cut short.
@@ -33,11 +34,14 @@ struct TransferRequest {
 };
 
 struct TransferResult {
+    bool companyCopied = false;
     int copiedPersons = 0;
+    int copiedYearRecords = 0;      // the persons' year files of the working year
+    int copiedPayRecords = 0;       // the persons' monthly pay records of the working year
     std::vector<int> skippedCodes;  // persons without a stored year-end result
 };
 
-// What a run did, as the user reads it.
+// What a run did, as the user reads it: the persons copied, and how many records of each kind.
 std::string describeTransfer(const TransferResult& result);
 
 // Whether a drive list entry ("d:") is the drive the program keeps its records on, or a volume

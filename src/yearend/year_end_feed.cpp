@@ -95,7 +95,7 @@ DependantsRecord recomputedDependantsRecord(const std::optional<DependantsRecord
 }
 
 std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int32_t personKey,
-                                        std::int32_t decemberDependants) {
+                                        std::optional<std::int32_t> decemberDependants) {
     std::vector<std::string> left;
     feedInsurance(taxYearCode, personKey, left);
     feedDependants(taxYearCode, personKey, decemberDependants, true, Write::Always, left);

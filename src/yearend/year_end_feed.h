@@ -28,13 +28,14 @@ DependantsRecord recomputedDependantsRecord(
     std::optional<std::int32_t> dependantsInAll = std::nullopt);
 
 // What a save of the ledger writes beside the ledger: both records of the person and year
-// computed again, the dependants with December's number of dependants and the statuses of the
-// person record (none when it is missing or cannot be read), and written whether they changed or
-// not. A record that cannot be read or computed again is left as it is, and what the clerk reads
-// of it is returned, one description for each. Throws a Failure naming the record when one
-// cannot be written.
+// computed again, the dependants with the statuses of the person record (none when it is missing
+// or cannot be read) and December's number of dependants once December is computed (until then,
+// and for a person who left before December, the number the record holds: the one the clerk
+// declared), and written whether they changed or not. A record that cannot be read or computed
+// again is left as it is, and what the clerk reads of it is returned, one description for each.
+// Throws a Failure naming the record when one cannot be written.
 std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int32_t personKey,
-                                        std::int32_t decemberDependants);
+                                        std::optional<std::int32_t> decemberDependants);
 
 // What a registration of the person brings: the person's dependants record of the year, when
 // there is one, computed again with the statuses of the person record, written over `former`,

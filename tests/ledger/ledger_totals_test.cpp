@@ -36,6 +36,30 @@ TEST(LedgerTotals, SumMonthsBonusesAndBothOfAKnownLedger) {
     EXPECT_EQ(feed.decemberDependants, 0);
 }
 
+// December's number of dependants is told once December holds anything, 0 too; an empty
+// December tells none.
+TEST(LedgerTotals, OnlyAComputedDecemberTellsTheNumberOfDependants) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<LedgerColumn, std::int32_t>> december;
+        std::optional<std::int32_t> told;
+    };
+    const Case cases[] = {
+        {"empty", {}, std::nullopt},
+        {"computed with なし", {{LedgerColumn::Pay, 250'000}, {LedgerColumn::Tax, 5'000}}, 0},
+        {"computed with 2人", {{LedgerColumn::Pay, 250'000}, {LedgerColumn::Dependants, 2}}, 2},
+        {"no pay, 1人", {{LedgerColumn::Dependants, 1}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LedgerSheet sheet;
+        sheet.setCell(9, LedgerColumn::Pay, 300'000);
+        sheet.setCell(9, LedgerColumn::Dependants, 3);
+        for (const auto& [column, value] : c.december) sheet.setCell(12, column, value);
+        EXPECT_EQ(feedOf(sheet).decemberDependants, c.told);
+    }
+}
+
 TEST(LedgerTotals, GrandTotalsAddTheStoredTotalsNotTheRows) {
     LedgerSheet sheet;
     sheet.setCell(1, LedgerColumn::Pay, 100);

@@ -61,6 +61,7 @@ TEST_F(BackupTest, BackupCopiesCompletePersonsIntoANewTreeAndNamesTheSkippedOnes
     EXPECT_EQ(result.skippedCodes, std::vector<int>{2});
     EXPECT_EQ(describeTransfer(result),
               "2人のデータをコピーしました。\n"
+              "コピーした記録: 会社 1、個人 2、源泉徴収簿・年末調整 12、毎月の給与計算 1\n"
               "年末調整を実行していないため、コピーしなかった個人コード: 2");
     EXPECT_EQ(readBytes(onStick(companyFilePath(1))), readBytes(companyFilePath(1)));
     for (int person : {1, 3})
@@ -70,25 +71,34 @@ TEST_F(BackupTest, BackupCopiesCompletePersonsIntoANewTreeAndNamesTheSkippedOnes
     for (const std::string& path : sevenFiles(1, 2)) skipped.push_back(onStick(path));
     EXPECT_EQ(countExisting(skipped), 0);
     EXPECT_FALSE(exists(onStick(personFile(2, 1))));
-    EXPECT_FALSE(exists(onStick(payRecord)));
+    EXPECT_EQ(readBytes(onStick(payRecord)), readBytes(payRecord));
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 100);
 }
 
+// Every record of the persons' year comes back, the monthly pay records too.
 TEST_F(BackupTest, RestoreIntoAnEmptyDataFolderRecreatesTheTreeByteForByte) {
     writeCompany(1, "山田商事");
     writePerson(1, 1, "一郎");
     writePerson(1, 3, "三郎");
+    std::vector<std::string> payRecords;
+    for (int month : {1, 2, 12}) payRecords.push_back(*monthlyPayRecordPath(kYear, 101, month));
+    payRecords.push_back(*monthlyPayRecordPath(kYear, 103, 6));
+    for (const std::string& path : payRecords) writeLines(path, {"1", "250000"});
     run(TransferDirection::Backup);
     std::map<std::string, std::string> saved{{companyFilePath(1), readBytes(companyFilePath(1))}};
     for (int person : {1, 3})
         for (const std::string& path : sevenFiles(1, person)) saved[path] = readBytes(path);
+    for (const std::string& path : payRecords) saved[path] = readBytes(path);
     fs::remove_all(drives.host(dataRootFolder()));
 
     const TransferResult result = run(TransferDirection::Restore);
 
     EXPECT_EQ(result.copiedPersons, 2);
     EXPECT_TRUE(result.skippedCodes.empty());
+    EXPECT_EQ(describeTransfer(result),
+              "2人のデータをコピーしました。\n"
+              "コピーした記録: 会社 1、個人 2、源泉徴収簿・年末調整 12、毎月の給与計算 4");
     for (const auto& [path, bytes] : saved) EXPECT_EQ(readBytes(path), bytes) << path;
 }
 
@@ -125,7 +135,9 @@ TEST_F(BackupTest, APersonLackingARecordThatReadsAsEmptyIsCopiedWithWhatThereIs)
         const TransferResult backup = run(TransferDirection::Backup);
         EXPECT_EQ(backup.copiedPersons, 1);
         EXPECT_TRUE(backup.skippedCodes.empty());
-        EXPECT_EQ(describeTransfer(backup), "1人のデータをコピーしました。");
+        EXPECT_EQ(describeTransfer(backup),
+                  "1人のデータをコピーしました。\n"
+                  "コピーした記録: 会社 1、個人 1、源泉徴収簿・年末調整 5、毎月の給与計算 0");
         for (const std::string& path : sevenFiles(1, 1)) {
             EXPECT_EQ(exists(onStick(path)), exists(path)) << path;
             if (exists(path)) {
@@ -179,7 +191,9 @@ TEST_F(BackupTest, AFailureStopsTheRunWithoutHalfAPerson) {
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_TRUE(std::string(failure.what())
-                        .starts_with("1人のデータをコピーしました。\n次の理由で中止しました。\n"))
+                        .starts_with("1人のデータをコピーしました。\n"
+                                     "コピーした記録: 会社 1、個人 1、源泉徴収簿・年末調整 6、"
+                                     "毎月の給与計算 0\n次の理由で中止しました。\n"))
             << failure.what();
     }
     EXPECT_EQ(readBytes(onStick(personFile(1, 1))), readBytes(personFile(1, 1)));

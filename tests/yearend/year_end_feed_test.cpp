@@ -210,6 +210,17 @@ TEST_F(YearEndFeedFiles, ALedgerSaveWritesBothRecordsAndLeavesAnUnreadableOneAsI
     EXPECT_EQ(DependantsFile::load("H17", kKey)->personDisabledWidowOrStudent, 270'000);
 }
 
+// Until December is computed, and for a person who left before it, a save keeps the number of
+// dependants the record holds, the one the clerk declared; a computed December tells it.
+TEST_F(YearEndFeedFiles, ALedgerSaveBeforeDecemberKeepsTheNumberDeclared) {
+    test::writePerson(1, 2, "山田　太郎");
+    DependantsFile::save("H17", kKey, storedDependants(2));
+    EXPECT_TRUE(feedLedgerSave("H17", kKey, std::nullopt).empty());
+    EXPECT_EQ(DependantsFile::load("H17", kKey), storedDependants(2));
+    EXPECT_TRUE(feedLedgerSave("H17", kKey, 1).empty());
+    EXPECT_EQ(DependantsFile::load("H17", kKey)->dependantsInAll, 1);
+}
+
 TEST_F(YearEndFeedFiles, ARecordThatCannotBeWrittenIsAFailureNamingIt) {
     ensureDataTree("H16");
     std::filesystem::remove_all(drives.host("c:\\年末調整\\H16年末調整"));

@@ -65,6 +65,12 @@ class Form2 : public WorkScreen {
     // The person's ledger as stored now: an empty one when there is none, and the sheet the
     // ledger last loaded or stored when the record cannot be read.
     LedgerRecord storedRecord();
+    // The person's stored ledger that a change starts from: throws a Failure telling the clerk
+    // when it cannot be read, before anything is written over it.
+    LedgerRecord recordToChange();
+    // The same for the totals a calculation presses: none when it is refused and told, and the
+    // save pressed after them is refused too.
+    std::optional<LedgerRecord> draftToChange();
     // The record shown on the grid: each box that does not show its value takes it; a date the
     // clerk set since the grid last showed the record keeps its text.
     void showRecord(const LedgerRecord& record);
@@ -147,7 +153,8 @@ class Form2 : public WorkScreen {
     // The pay boxes of the month and bonus rows as the grid last wrote them, by row.
     std::array<QString, kLedgerRows + 1> shownPays_;
     std::array<bool, kPayDateTextCount> datesSet_{};
-    // A sum was refused and said so; the save that follows is refused without saying it again.
+    // A sum, or a ledger that cannot be read, was refused and said so; the save that follows is
+    // refused without saying it again.
     bool overflowReported_ = false;
     // Ledger writes made and saves that failed or were refused, so that a run of steps can tell
     // whether each step stored what it should.

@@ -44,7 +44,7 @@ bool Form2::isLedgerPerson(const std::optional<LedgerOwner>& owner, const QStrin
 // the record.
 void Form2::copyForward(int month) {
     if (!isLedgerPerson(owner_, "源泉徴収簿")) return;
-    LedgerRecord draft = storedRecord();
+    LedgerRecord draft = recordToChange();
     // The saves write every text of the ledger: one that cannot be stored refuses the copy
     // before anything is shown or written.
     if (const auto refusal = textRefusal(payDateBoxTexts(datesToStore(draft.payDates)),

@@ -59,10 +59,18 @@ std::optional<RewrittenFiles> rewrittenFiles(const std::string& year, const Ledg
 void Form2::deleteLedger() {
     const auto owner = codesFromBoxes();
     if (!isLedgerPerson(owner, kTitle)) return;
+    press(kYearButton);  // the year the hand-off of January takes, and every save after it
+    const std::string year = workingYear().toStdString();
+    // A ledger that cannot be read is not written over, with zeros neither.
+    try {
+        if (const auto path = ledgerFilePath(year, *owner)) (void)ledgerToChange(*path);
+    } catch (const Failure& refusal) {
+        showMessage(QString::fromUtf8(refusal.what()), kTitle, MessageIcon::Exclamation);
+        return;
+    }
     if (!confirm("本当に源泉徴収簿のデータを削除しますか ？", kTitle, MessageIcon::Question))
         return;
-    press(kYearButton);  // the year the hand-off of January takes, and every save after it
-    const auto files = rewrittenFiles(workingYear().toStdString(), *owner);
+    const auto files = rewrittenFiles(year, *owner);
     if (!files) {
         showMessage(QString::fromStdString(companyCodeTooLarge()), kTitle,
                     MessageIcon::Exclamation);

@@ -48,6 +48,8 @@ bool Form2::takeCodes() {
     }
     if (!isLedgerPerson(owner, "計算実行")) return false;
     owner_ = *owner;
+    // Nothing is computed into a ledger that cannot be read: its save would write over it.
+    (void)recordToChange();
     return true;
 }
 

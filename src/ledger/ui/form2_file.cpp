@@ -73,8 +73,8 @@ void Form2::load() {
             if (!error.isMissingFile()) damage = QString::fromUtf8(error.what());
         }
     }
-    // A damaged file is said so, over the emptied grid; it stays as it is until the next save
-    // replaces it.
+    // A damaged file is said so, over the emptied grid; it stays as it is, and nothing is saved
+    // over it (recordToChange) until it is mended.
     if (damage) reportFailure(*damage);
 }
 
@@ -109,8 +109,25 @@ LedgerRecord Form2::storedRecord() {
         return readLedgerFile(*path);
     } catch (const RecordError& error) {
         if (error.isMissingFile()) return {};
-        // The load told of it and showed it emptied; the next save replaces it.
+        // The load told of it and showed it emptied; nothing changes it (recordToChange).
         return {sheet(), shownDates_};
+    }
+}
+
+LedgerRecord Form2::recordToChange() {
+    const auto path = ledgerFilePath(workingYear().toStdString(), owner_.value());
+    if (!path) return {};  // no record to change: the ledger's write tells why
+    return ledgerToChange(*path);
+}
+
+std::optional<LedgerRecord> Form2::draftToChange() {
+    try {
+        return recordToChange();
+    } catch (const Failure& refusal) {
+        reportRefusal(windowTitle(), QString::fromUtf8(refusal.what()));
+        overflowReported_ = true;
+        showStored();
+        return std::nullopt;
     }
 }
 
@@ -214,10 +231,9 @@ void Form2::saveLedger() {
         reportFailure("会社と個人が選ばれていないため、源泉徴収簿を保存できません。");
         return;
     }
-    const LedgerRecord record =
-        formed_ && formed_->owner == *owner_ ? formed_->record : storedRecord();
+    std::optional<LedgerRecord> formed;
+    if (formed_ && formed_->owner == *owner_) formed = formed_->record;
     formed_.reset();
-    const PayDateTexts payDates = datesToStore(record.payDates);
     const auto refused = [this] {
         ++saveTally_.failed;
         endSave(PieceEnd::PutBack);
@@ -226,6 +242,14 @@ void Form2::saveLedger() {
         overflowReported_ = false;
         return refused();
     }
+    LedgerRecord record;
+    try {
+        record = formed ? *formed : recordToChange();
+    } catch (const Failure& refusal) {
+        reportFailure(QString::fromUtf8(refusal.what()));
+        return refused();
+    }
+    const PayDateTexts payDates = datesToStore(record.payDates);
     // Every text of the ledger is checked before anything is shown, fed or written.
     if (const auto refusal = textRefusal(payDateBoxTexts(payDates), kNotSaved.notDone)) {
         reportFailure(*refusal);

@@ -41,7 +41,7 @@ void Form2::clearDisplay() {
 void Form2::clearMonthRow(int month) {
     runReported(windowTitle(), [this, month] {
         if (!isLedgerPerson(owner_, windowTitle())) return;
-        LedgerRecord draft = storedRecord();
+        LedgerRecord draft = recordToChange();
         PayDateTexts dates = datesToStore(draft.payDates);
         dates[month - 1].clear();
         // The save writes every text of the ledger: one that cannot be stored refuses the clear

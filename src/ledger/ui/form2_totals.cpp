@@ -31,17 +31,19 @@ bool grandTotalsFit(LedgerSheet sheet) {
 // other box of the grid is read.
 void Form2::monthTotals() {
     if (!owner_) return;
-    LedgerRecord draft = storedRecord();
-    takeHandedRow(draft.sheet, handedMonth_);
-    if (!totalMonths(std::move(draft))) overflowReported_ = true;  // the next save is refused
+    auto draft = draftToChange();
+    if (!draft) return;
+    takeHandedRow(draft->sheet, handedMonth_);
+    if (!totalMonths(std::move(*draft))) overflowReported_ = true;  // the next save is refused
 }
 
 // The same for the bonus handed to the bonus screen; that screen presses the save itself.
 void Form2::bonusTotals() {
     if (!owner_) return;
-    LedgerRecord draft = storedRecord();
-    takeHandedRow(draft.sheet, handedBonus_);
-    if (!totalBonuses(std::move(draft))) overflowReported_ = true;
+    auto draft = draftToChange();
+    if (!draft) return;
+    takeHandedRow(draft->sheet, handedBonus_);
+    if (!totalBonuses(std::move(*draft))) overflowReported_ = true;
 }
 
 // The row's pay, social insurance, after-insurance, dependants and tax boxes into the draft, once:
@@ -103,9 +105,9 @@ void Form2::showTotalRow(int row, const LedgerSheet& totals) {
 }
 
 // The save's share: the person's insurance and dependants records computed again from what they
-// hold, the dependants with December's number of dependants, whatever the insurance and
-// dependants screens show. A record left as it is (one that cannot be read) is told with the
-// save.
+// hold, the dependants with December's number of dependants once December is computed, whatever
+// the insurance and dependants screens show. A record left as it is (one that cannot be read) is
+// told with the save.
 void Form2::feedSavedTotals() {
     const LedgerFeed feed = feedOf(sheet());
     const LedgerOwner owner = owner_.value();

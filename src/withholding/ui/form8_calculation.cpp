@@ -72,10 +72,15 @@ void Form8::calculate(bool withNursingCare) {
     }
     // A month the ledger would refuse leaves no pay record either: checked before any write.
     const std::vector<std::string> records = calculationRecords(*recordPath);
-    if (!ledgerTakesMonthRow(records.front(), *month,
-                             {figures.pay, figures.socialInsurance, figures.payAfterSocialInsurance,
-                              figures.tax.tax}))
-        return showProblem(kLedgerOverflowProblem);
+    bool taken = false;
+    try {
+        taken = ledgerTakesMonthRow(records.front(), *month,
+                                    {figures.pay, figures.socialInsurance,
+                                     figures.payAfterSocialInsurance, figures.tax.tax});
+    } catch (const Failure& refusal) {
+        return reportRefusal(windowTitle(), QString::fromUtf8(refusal.what()));
+    }
+    if (!taken) return showProblem(kLedgerOverflowProblem);
 
     // The pay record, the ledger and the records the ledger's saves feed change as one piece of
     // work, which the saves join: a failed write puts them all back, told once under this

@@ -4,19 +4,13 @@
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_totals.h"
 #include "ledger/ui/form2_controls.h"
-#include "platform/record_error.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/text_refusal.h"
 
 namespace nencho {
 
 bool ledgerTakesMonthRow(const std::string& ledgerPath, int month, const MonthRowAmounts& row) {
-    LedgerSheet sheet;
-    try {
-        sheet = readLedgerFile(ledgerPath).sheet;
-    } catch (const RecordError&) {
-        // Missing or damaged: the ledger's next save starts from an empty sheet.
-    }
+    LedgerSheet sheet = ledgerToChange(ledgerPath).sheet;
     sheet.setCell(month, LedgerColumn::Pay, row.pay);
     sheet.setCell(month, LedgerColumn::SocialInsurance, row.socialInsurance);
     sheet.setCell(month, LedgerColumn::AfterInsurance, row.afterSocialInsurance);

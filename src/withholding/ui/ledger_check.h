@@ -16,8 +16,8 @@ struct MonthRowAmounts {
 };
 
 // The ledger refuses a row whose month, bonus or grand totals would leave 32 bits. Reads the
-// person's stored ledger (a missing one, or one that cannot be read, as empty: the ledger then
-// starts from what its load left, an emptied sheet) and puts this row in place of the month's.
+// person's stored ledger (a missing one as empty) and puts this row in place of the month's. A
+// ledger that cannot be read refuses every row: throws the Failure the clerk reads.
 bool ledgerTakesMonthRow(const std::string& ledgerPath, int month, const MonthRowAmounts& row);
 
 // The ledger's save writes every text of the ledger, as its boxes hold them now: when one cannot

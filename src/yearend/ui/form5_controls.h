@@ -12,7 +12,7 @@ inline constexpr const char* kYearBox = "Text73";
 using work_screen::kYearButton;
 inline constexpr const char* kCompanyBox = "Text161";
 inline constexpr const char* kPersonBox = "Text162";
-inline constexpr const char* kDependantsCountBox = "Text48";  // December's number of dependants
+inline constexpr const char* kDependantsCountBox = "Text48";  // declared, or December's
 inline constexpr const char* kClearButton = "Command10";
 inline constexpr const char* kLoadButton = "Command9";
 inline constexpr const char* kOwnConditionsButton = "Command22";  // 表示

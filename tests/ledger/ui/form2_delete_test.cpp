@@ -168,14 +168,17 @@ TEST_F(LedgerDeletion, CutShortAnywhereEveryRecordIsAllOldOrAllNewAfterAStart) {
     const auto before = freshPerson();
     click("Form2", kDeleteButton);
     const auto deleted = dataSnapshot();
-    // The run's saves fed December's count of none, which changed the deduction.
-    const std::string dependants = "年末調整/H17年末調整/1022.txt";
-    const auto recordIn = [&](const auto& files) {
+    // The run rewrites the ledger; its saves feed no December, so the dependants record keeps its
+    // number of dependants.
+    const auto recordIn = [&](const auto& files, const std::string& record) {
         return std::find_if(files.begin(), files.end(),
-                            [&](const auto& file) { return file.first == dependants; })
+                            [&](const auto& file) { return file.first == record; })
             ->second;
     };
-    ASSERT_NE(recordIn(before), recordIn(deleted));
+    const std::string ledgerRecord = "年末調整/H17年末調整/1020.txt";
+    const std::string dependants = "年末調整/H17年末調整/1022.txt";
+    ASSERT_NE(recordIn(before, ledgerRecord), recordIn(deleted, ledgerRecord));
+    ASSERT_EQ(recordIn(before, dependants), recordIn(deleted, dependants));
     for (const FileFaults::Mode mode : {FileFaults::Mode::Stop, FileFaults::Mode::Fail}) {
         int sawOld = 0;
         for (int step = 1;; ++step) {

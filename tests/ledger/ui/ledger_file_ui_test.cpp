@@ -4,8 +4,12 @@
 
 #include "common/paths.h"
 #include "ledger/ledger_grid.h"
+#include "ledger/ui/form2_controls.h"
 #include "ledger_screen_test.h"
 #include "support/failing_writes.h"
+#include "support/file_faults.h"
+#include "withholding/ui/form8_controls.h"
+#include "withholding/ui/form9_controls.h"
 
 namespace nencho::test {
 namespace {
@@ -271,7 +275,7 @@ TEST_F(LedgerLoadSave, APersonWithoutALedgerShowsAnEmptyGridAndFeedsZeros) {
 
     clearEvents();
     ledger().press("Command22");
-    EXPECT_EQ(screens::read("Form5", "Text48"), "0");
+    EXPECT_EQ(screens::read("Form5", "Text48"), "");  // no December: none declared stands
     EXPECT_EQ(screens::read("Form4", "Text91"), "");
     const auto lines = readLines(ledgerPath(1, 3));
     ASSERT_EQ(lines.size(), 117u);
@@ -310,18 +314,74 @@ TEST_F(LedgerLoadSave, ADamagedLedgerIsReportedAndNothingOfItShown) {
     EXPECT_EQ(box(12), "");
     EXPECT_EQ(screens::read("Form3", "Text25"), "");
     EXPECT_EQ(readBytes(ledgerPath(1, 3)), damaged);
+}
 
-    // The next month computed replaces it with what the grid shows: that month alone.
-    type(12, "100,000");
-    click("Form2", "Command1");
-    screens::press("Form8", "Command2");
-    EXPECT_EQ(dialogs->messages.size(), 1u);
-    const auto saved = readLines(ledgerPath(1, 3));
-    ASSERT_EQ(saved.size(), 117u);
-    EXPECT_EQ(saved[0], "100000");
-    EXPECT_EQ(saved[1], "0");
-    EXPECT_EQ(saved[17], "100000");
-    EXPECT_EQ(box(12), "100,000");
+// A ledger that cannot be read is never saved over as if it were empty: whatever the clerk does
+// that would save it is refused before anything is written, once, naming the record and how to
+// mend it; the records its save feeds stay as they are. A calculation screen handed a row before
+// the ledger was damaged refuses it too.
+TEST_F(LedgerLoadSave, NothingIsSavedOverALedgerThatCannotBeRead) {
+    struct Case {
+        const char* what;
+        const char* title;
+        bool handedBefore;  // a month and a bonus handed on while the ledger could be read
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a month handed on", "計算実行", false, [] { click("Form2", "Command1"); }},
+        {"a bonus handed on", "計算実行", false,
+         [] { click("Form2", form2::bonusComputeButton(1)); }},
+        {"January copied forward", "源泉徴収簿", false,
+         [] { click("Form2", form2::copyButton(1)); }},
+        {"January's row cleared", "源泉徴収簿", false,
+         [] { click("Form2", form2::rowClearButton(1)); }},
+        {"the ledger deleted", "源泉徴収簿データ削除", false,
+         [] { click("Form2", form2::kDeleteButton); }},
+        {"a save", "源泉徴収簿", false, [this] { ledger().press(form2::kSaveButton); }},
+        {"a month computed", "毎月の給与計算", true,
+         [] { click("Form8", form8::kWithoutNursingCareButton); }},
+        {"a month entered by hand", "毎月の給与計算", true,
+         [] { click("Form8", form8::kManualEntryButton); }},
+        {"a bonus computed", "賞与計算", true, [] { click("Form9", form9::kCalculateButton); }},
+        {"a bonus entered by hand", "賞与計算", true,
+         [] { click("Form9", form9::kManualEntryButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        writeBytes(ledgerPath(1, 3), goldenBytes("ledger_1020.txt"));
+        const auto damage = [] {
+            auto lines = readLines(ledgerPath(1, 3));
+            lines[20] = "x";
+            writeLines(ledgerPath(1, 3), lines);
+        };
+        if (c.handedBefore) {
+            openLedger(1, 3);
+            type(12, "100,000");
+            click("Form2", "Command1");
+            type(129, "300,000");
+            click("Form2", form2::bonusComputeButton(1));
+            damage();
+        } else {
+            damage();
+            openLedger(1, 3);
+            type(12, "100,000");
+        }
+        dialogs->messages.clear();
+        const auto before = dataSnapshot();
+
+        c.act();
+        EXPECT_EQ(dataSnapshot(), before);
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        if (dialogs->messages.empty()) continue;
+        EXPECT_EQ(dialogs->messages[0].title, c.title);
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.startsWith("源泉徴収簿の記録を読めないため、何も保存していません。"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("1030.txt")) << told.toStdString();
+        EXPECT_TRUE(told.contains("リストア")) << told.toStdString();
+    }
 }
 
 TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {

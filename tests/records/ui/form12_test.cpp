@@ -362,6 +362,11 @@ TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {
     writePerson(1, 1, "一郎");
     writePerson(1, 2, "二郎", {0, 1, 2, 4, 5});  // the adjustment not run
     writePerson(1, 3, "三郎");
+    // January's and December's pay records of person 1, whose 給与明細 reads them.
+    const std::string january = *monthlyPayRecordPath(kYear, 101, 1);
+    const std::string december = *monthlyPayRecordPath(kYear, 101, 12);
+    writeLines(january, {"1", "250000", "28314", "0", "0", "8680", "36994", "221686"});
+    writeLines(december, {"12", "300000", "30000", "0", "0", "9000", "39000", "270000"});
     Screen& screen = open();
     auto* target = screen.control<QComboBox>("Drive1");
     ASSERT_EQ(target->count(), 2);
@@ -374,6 +379,7 @@ TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {
     EXPECT_EQ(dialogs->beeps, 1);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("2人"));
+    EXPECT_TRUE(dialogs->messages[0].prompt.contains("毎月の給与計算 2\n"));
     EXPECT_TRUE(dialogs->messages[0].prompt.contains("コピーしなかった個人コード: 2"));
     auto* bar = screen.control<QProgressBar>("ProgressBar1");
     EXPECT_FALSE(bar->isHidden());
@@ -382,12 +388,20 @@ TEST_F(Form12Test, BackupToAStickAndRestoreFromIt) {
     EXPECT_FALSE(exists(backupPath("d:", personFile(1, 2))));
 
     const std::string ledger = readBytes(yearFile(1, 1, 0));
+    const std::string januaryBytes = readBytes(january);
+    const std::string decemberBytes = readBytes(december);
     fs::remove_all(drives->host(dataRootFolder()));
     screen.control<QComboBox>("Drive2")->setCurrentIndex(1);
     test::click("Form12", "Command16");
 
     EXPECT_EQ(dialogs->beeps, 2);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].prompt,
+              "2人のデータをコピーしました。\n"
+              "コピーした記録: 会社 1、個人 2、源泉徴収簿・年末調整 12、毎月の給与計算 2");
     EXPECT_EQ(readBytes(yearFile(1, 1, 0)), ledger);
+    EXPECT_EQ(readBytes(january), januaryBytes);
+    EXPECT_EQ(readBytes(december), decemberBytes);
     EXPECT_EQ(countExisting(sevenFiles(1, 3)), 7);
     EXPECT_FALSE(screen.control<QProgressBar>("ProgressBar2")->isHidden());
 }
@@ -407,7 +421,9 @@ TEST_F(Form12Test, ABackupCopiesAPersonWithoutTheYearsNotesRecord) {
     test::click("Form12", "Command14");
 
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt, "1人のデータをコピーしました。");
+    EXPECT_EQ(dialogs->messages[0].prompt,
+              "1人のデータをコピーしました。\n"
+              "コピーした記録: 会社 1、個人 1、源泉徴収簿・年末調整 5、毎月の給与計算 0");
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(readBytes(backupPath("d:", yearFile(1, 1, 3))), readBytes(yearFile(1, 1, 3)));
     EXPECT_EQ(readBytes(backupPath("d:", personFile(1, 1))), readBytes(personFile(1, 1)));

@@ -211,28 +211,35 @@ TEST_F(DependantsComputation, TheCountCheckStoresWhatTheResetSheetShows) {
     EXPECT_EQ(record().totalDeduction, 780'000);
 }
 
-// The declaration entered first, then January computed while December's number of dependants is
-// still 0: the conditions stay typed on the sheet and in its record, uncounted, come back with
-// データ呼出, and count again once December is entered with two dependants.
+// The declaration entered first: January computed leaves the number declared counted. December
+// computed with none leaves the conditions typed on the sheet and in its record, uncounted; they
+// come back with データ呼出, and count again once December is entered with two dependants.
 TEST_F(DependantsComputation, ASaveFromTheLedgerKeepsTheConditionsTypedOnTheSheet) {
     declareTwoDependantsWithConditions();
     openLedgerOf("1", "2");
+    // December's option clicked on its round mark.
+    const auto computeDecember = [this](const char* option) {
+        handMonthOn(111, "250000");
+        auto* dependants = screens::touch("Form8").control<QRadioButton>(option);
+        QTest::mouseClick(dependants, Qt::LeftButton, {}, QPoint(8, dependants->height() / 2));
+        ASSERT_TRUE(dependants->isChecked());
+        test::click("Form8", "Command1");
+    };
 
     handMonthOn(12, "250000");
     typeKeys("\b\b\r");  // 介護保険なし
     expectTheConditionsKept("January");
+    EXPECT_EQ(record().totalDeduction, 1'490'000);  // the number declared, until December
+
+    computeDecember("optFu0");
+    expectTheConditionsKept("December of none");
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(record().totalDeduction, 380'000);  // left out while December allows none
 
     click(kLoadButton);
     expectTheConditionsKept("データ呼出");
 
-    handMonthOn(111, "250000");
-    // The option clicked on its round mark.
-    auto* twoDependants = screens::touch("Form8").control<QRadioButton>("optFu2");
-    QTest::mouseClick(twoDependants, Qt::LeftButton, {}, QPoint(8, twoDependants->height() / 2));
-    ASSERT_TRUE(twoDependants->isChecked());
-    test::click("Form8", "Command1");
+    computeDecember("optFu2");
     EXPECT_EQ(screens::read("Form2", "Text111"), "250,000");
     EXPECT_EQ(screens::read("Form2", "Text112"), "28,314");
     EXPECT_EQ(screens::read("Form2", "Text114"), "2");

@@ -63,10 +63,10 @@ struct BatchRunOutcome {
 // the year-end values their stored decision gives from their records. The run ends at the first
 // code without a person record, or whose record cannot be read, and before printing a person
 // whose year's records cannot be read or, for a document that prints year-end values, whose
-// year-end result cannot be made; the outcome says so. A record that stores a higher code than the one it was found at sends the
-// run on to that code. A failure while printing ends the run at once: it is thrown (a
-// PrinterFailure stays one) with the codes left unprinted added to its description. Pages
-// printed before stay printed.
+// year-end result cannot be made; the outcome says so. A record that stores a higher code than the
+// one it was found at sends the run on to that code. A failure while printing ends the run at once:
+// it is thrown (a PrinterFailure stays one) with the codes left unprinted added to its description.
+// Pages printed before stay printed.
 BatchRunOutcome runBatch(const BatchRun& run, PersonRange range, PrintData& data);
 
 }  // namespace nencho

@@ -96,7 +96,7 @@ class PieceOfWork {
     void stopWatching() noexcept;
 
     bool joined_ = false;
-    std::optional<KeptFiles> kept_;  // while the piece owns the work under way
+    std::optional<KeptFiles> kept_;           // while the piece owns the work under way
     std::optional<ChangeGathering> changes_;  // what the work changed, told when it stands
     std::optional<std::string> firstFailure_;
 };

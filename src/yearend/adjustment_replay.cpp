@@ -97,8 +97,8 @@ ResultForShowing storedResultForShowing(const SheetOwner& owner) {
 }
 
 bool remakeStoredResult(const SheetOwner& owner, std::vector<std::string>& told) {
-    const auto path = yearFilePath(owner.taxYearCode, owner.personKey,
-                                   YearFileKind::AdjustmentResult);
+    const auto path =
+        yearFilePath(owner.taxYearCode, owner.personKey, YearFileKind::AdjustmentResult);
     if (!path) return false;
     std::optional<AdjustmentResultRecord> stored;
     YearEndResult result;

@@ -14,8 +14,8 @@ namespace {
 using test::kCompany;
 using test::numberedLedger;
 using test::storeBalance;
-using test::storeLedger;
 using test::storedBalances;
+using test::storeLedger;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -61,7 +61,8 @@ TEST_F(SummaryTableTest, TotalRowsAreThePersonsStoredTotalsNotTheRowsAbove) {
 TEST_F(SummaryTableTest, NoRecordsOrAnotherYearOrCompanyGiveAnEmptyTable) {
     test::storeFixtureCompany();
     EXPECT_EQ(summarise("H17", 7, storedBalances("H17", 7)), SummaryTable{});
-    EXPECT_EQ(summarise("H13", kCompany, storedBalances("H13", kCompany)), SummaryTable{});  // no folder for the year
+    EXPECT_EQ(summarise("H13", kCompany, storedBalances("H13", kCompany)),
+              SummaryTable{});  // no folder for the year
     const SummaryTable h14 = summarise("H14", kCompany, storedBalances("H14", kCompany));
     EXPECT_EQ(h14.row(1).pay, 5'001);
     EXPECT_EQ(h14.balancePersons, 0);

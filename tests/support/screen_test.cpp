@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "records/person_file.h"
 #include "yearend/adjustment_replay.h"
+#include "yearend/ui/form3_controls.h"
 
 namespace nencho::test {
 
@@ -98,6 +99,16 @@ void openLedgerOf(const QString& company, const QString& person, const QString& 
     screens::press(kForm, kYearButton);
     screens::press(kForm, kDisplayClearButton);
     screens::press(kForm, kLoadButton);
+}
+
+void openYearEndSheetOf(const QString& company, const QString& person, const QString& year) {
+    using namespace form3;
+    screens::write(kForm, kYearBox, year);
+    screens::write(kForm, kCompanyBox, company);
+    screens::write(kForm, kPersonBox, person);
+    screens::press(kForm, kClearButton);
+    screens::press(kForm, kLoadButton);
+    screens::show(kForm);
 }
 
 void ScreenTest::SetUp() {

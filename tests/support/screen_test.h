@@ -78,6 +78,9 @@ class ScreenTest : public ::testing::Test {
 // Opens a person's ledger the way the main menu does, so that calculations handed back to the
 // ledger total and save that person's figures.
 void openLedgerOf(const QString& company, const QString& person, const QString& year = "H17");
+// The year-end sheet of the person shown as the main menu's 年末調整 shows it (its year and codes,
+// クリア and its load): it follows the person's records from then on.
+void openYearEndSheetOf(const QString& company, const QString& person, const QString& year = "H17");
 
 // Creates the QApplication once per test program, on first use.
 void ensureApplication();

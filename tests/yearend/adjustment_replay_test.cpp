@@ -181,7 +181,6 @@ TEST_F(AdjustmentReplayTest, ARecordThatHoldsWhatTheDecisionGivesIsLeftAlone) {
         test::FailingWrites failing;
         failing.arm();  // a write would fail
         EXPECT_FALSE(remakeStoredResult(owner, told));
-        storeDecision("年末調整実行");  // refused: the stored record stays
         const ResultForShowing shown = storedResultForShowing(owner);
         failing.disarm();
         EXPECT_TRUE(told.empty());

@@ -17,8 +17,8 @@
 #include "records/ui/form11_controls.h"
 #include "records/ui/form12_controls.h"
 #include "records/ui/form6_controls.h"
-#include "yearend/adjustment_replay.h"
 #include "summary/ui/form13_controls.h"
+#include "yearend/adjustment_replay.h"
 #include "yearend/ui/form16_controls.h"
 #include "yearend/ui/form3_controls.h"
 #include "yearend/ui/form4_controls.h"
@@ -133,8 +133,7 @@ void Form1::remakeYearEndResult(const PersonChoice& choice) {
     }
     QStringList lines;
     for (const std::string& line : told) lines << QString::fromStdString(line);
-    if (!lines.isEmpty())
-        showMessage(lines.join("\n"), "年末調整", MessageIcon::Exclamation);
+    if (!lines.isEmpty()) showMessage(lines.join("\n"), "年末調整", MessageIcon::Exclamation);
 }
 
 void Form1::openLink(const std::string& target) {

@@ -45,8 +45,8 @@ void Form17::load() {
     const auto company = companyCode();
     const auto person = code16(textOf(kPersonBox));
     if (!company || !person) return;
-    loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(),
-                    *company, *person);
+    loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company,
+                    *person);
 }
 
 void Form17::probe() {
@@ -110,8 +110,8 @@ void Form17::printLoaded(BatchDocument document) {
         if (!company || !person)
             throw Failure("会社と個人が決まっていません。印刷画面から開き直してください。");
         const PrintDataLoad loaded =
-            loadBatchPerson(data_, workingYear().toStdString(),
-                            textOf(kEraYearBox).toStdString(), *company, *person);
+            loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(),
+                            *company, *person);
         const std::string notPrinted = "\n印刷していません。";
         if (!loaded.loaded) throw Failure(loaded.refusal + notPrinted);
         if (!isPersonRegistered(data_))

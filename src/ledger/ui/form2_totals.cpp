@@ -121,8 +121,8 @@ void Form2::feedSavedTotals() {
 // The grid of the person shown takes up the stored ledger again when work that changed it
 // stands, keeping a pay or a date the clerk typed and has not handed on.
 void Form2::followChanged(const ChangedRecords& changed) {
-    if (owner_ && changed.namesPerson(workingYear().toStdString(), owner_->companyCode,
-                                      owner_->personCode))
+    if (owner_ &&
+        changed.namesPerson(workingYear().toStdString(), owner_->companyCode, owner_->personCode))
         showStored();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/action_guard.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -56,13 +55,11 @@ void report(const QString& actionTitle, const QString& what) {
 
 // The records whose changes stood in the action, told once as it ends to the screens that follow
 // them (screens.h), and never while its work could still be put back.
+// Following is a look and writes nothing; but a record held from work cut short is put back as it
+// is read, and that change is told with the next action's.
 void tellWhatStood() {
     const ChangedRecords changed = takeStoodChanges();
-    if (changed.empty()) return;
-    screens::tellChangedRecords(changed);
-    // Following the records is a look: it writes nothing.
-    if (!takeStoodChanges().empty())
-        throw std::logic_error("a screen changed records while it followed them");
+    if (!changed.empty()) screens::tellChangedRecords(changed);
 }
 
 // Work that stood before a failure ended the action stays done, and the screens follow it too.

@@ -88,7 +88,7 @@ class ScreenRegistry {
     std::map<QString, std::vector<ScreenEvent>> waiting_;   // touched, not built
     std::map<QString, std::unique_ptr<Screen>> screens_;
     std::vector<QString> creationOrder_;
-    QString building_;  // the screen that may wait whose load action or waiting drives run now
+    QString building_;   // the screen that may wait whose load action or waiting drives run now
     QString following_;  // the screen taking up changed records now
     QString mainWindow_;
     std::function<void(const ScreenEvent&)> observer_;

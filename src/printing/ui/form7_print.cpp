@@ -16,16 +16,19 @@ using namespace form7;
 
 void Form7::connectPrintouts() {
     onPress(kLedgerPrintButton, [this] {
-        print(kLedgerName, kLedgerName,
-              [this](PrinterPage& page) { printWithholdingLedger(page, data_); }, true);
+        print(
+            kLedgerName, kLedgerName,
+            [this](PrinterPage& page) { printWithholdingLedger(page, data_); }, true);
     });
     onPress(kDependantsPrintButton, [this] {
-        print(kDependantsDeclarationName, kDependantsDeclarationName,
-              [this](PrinterPage& page) { printDependantsDeclaration(page, data_); }, false);
+        print(
+            kDependantsDeclarationName, kDependantsDeclarationName,
+            [this](PrinterPage& page) { printDependantsDeclaration(page, data_); }, false);
     });
     onPress(kInsurancePrintButton, [this] {
-        print(kInsuranceDeclarationName, kInsuranceDeclarationName,
-              [this](PrinterPage& page) { printInsuranceDeclaration(page, data_); }, false);
+        print(
+            kInsuranceDeclarationName, kInsuranceDeclarationName,
+            [this](PrinterPage& page) { printInsuranceDeclaration(page, data_); }, false);
     });
     onPress(kStatementPrintButton,
             [this] { printStatementPart("源泉徴収票の印刷", StatementPart::FormAndData); });
@@ -72,8 +75,8 @@ bool Form7::takeUpRecordsToPrint(const QString& title, bool withYearEndValues) {
         loadPrintDataWithResult(fresh, workingYear().toStdString(), *company, *person);
     if (!outcome.loaded) return refuse(QString::fromStdString(outcome.refusal));
     if (!isPersonRegistered(fresh))
-        return refuse(QString::fromStdString(unregisteredPersonWords(*person) +
-                                             "ため、印刷できません。"));
+        return refuse(
+            QString::fromStdString(unregisteredPersonWords(*person) + "ため、印刷できません。"));
     if (!outcome.damagedRecords.empty()) {
         QString text = "次の記録を読めませんでした。印刷していません。";
         for (const std::string& record : outcome.damagedRecords)

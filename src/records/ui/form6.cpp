@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/key_press.h"
 #include "platform/ui/program.h"
+#include "platform/ui/reported_action.h"
 #include "platform/ui/typed_length.h"
 #include "records/notes_file.h"
 #include "records/person_file.h"
@@ -178,7 +179,10 @@ void Form6::buildNotesControls() {
 }
 
 void Form6::buildCommandButtons() {
-    addButton(form6::kLoadButton, "呼び出し", 2160, 120, 1095, 375, [this] { loadPerson(); });
+    // What the ledger's load and the person's own record tell of records that cannot be read is
+    // told once, together.
+    addButton(form6::kLoadButton, "呼び出し", 2160, 120, 1095, 375,
+              [this] { runReported("呼び出し", [this] { loadPerson(); }); });
     addButton("Command1", "DATA", 3300, 120, 855, 375, [this] { loadChosenPerson(); });
     addButton(form6::kLastNumberButton, "ラストナンバー", 4200, 120, 1695, 375,
               [this] { showLastNumber(); });

@@ -8,6 +8,7 @@
 #include "ledger/ui/form10_controls.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/record_error.h"
+#include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/texts.h"
 #include "printing/ui/form7_controls.h"
@@ -63,7 +64,9 @@ void Form6::loadPerson() {
     PersonEntry stored;
     try {
         stored = PersonFile::load(key);
-    } catch (const RecordError&) {
+    } catch (const RecordError& error) {
+        // A record of work cut short is told by its person; a missing one shows an empty screen.
+        if (error.kind() == FileErrorKind::NotPutBackYet) reportFailure(qs(error.what()));
         fullClear();
         return;
     }

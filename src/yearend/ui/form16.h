@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/ui/work_screen.h"
+#include "yearend/spouse_housing_file.h"
+#include "yearend/ui/shown_record.h"
 
 namespace nencho {
 
@@ -46,9 +48,7 @@ class Form16 : public WorkScreen {
     };
     std::optional<LoadedFrom> loadedFrom_;
     std::array<std::int32_t, 4> reserved_{};
-    // The boxes' texts as the screen last loaded or stored the record; none once it could not be:
-    // boxes that still show them hold nothing the clerk typed since.
-    std::optional<QStringList> shown_;
+    ShownRecord<QStringList, SpouseHousingRecord> shown_;
 };
 
 }  // namespace nencho

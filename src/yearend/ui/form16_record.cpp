@@ -24,8 +24,8 @@ const QString kNotStored =
     QStringLiteral("配偶者特別控除・住宅取得控除のデータを保存できませんでした。");
 const char* const kNotRead = "配偶者特別控除・住宅取得控除のデータを読み込めませんでした。\n";
 // The boxes of the record, which the clear empties.
-constexpr const char* kRecordBoxes[] = {kHousingLoanBox, kIncomeBox,   kDeductionBox,
-                                        kPayBox,         kReadingBox,  kNameBox};
+constexpr const char* kRecordBoxes[] = {kHousingLoanBox, kIncomeBox,  kDeductionBox,
+                                        kPayBox,         kReadingBox, kNameBox};
 // The captions of the typed amounts, which name a box that holds no amount.
 const char* const kPayCaption = "受取った給与賞与の計";
 const char* const kIncomeCaption = "配偶者の所得金額";
@@ -107,7 +107,8 @@ void Form16::save() {
     // The record, and the year-end result made again from it, as one piece of work.
     const auto path = yearFilePath(year, *key, YearFileKind::SpouseHousing);
     if (!path) {
-        reportFailure(kNotStored + "\n" + QString::fromStdString(describe(FileErrorKind::Overflow)));
+        reportFailure(kNotStored + "\n" +
+                      QString::fromStdString(describe(FileErrorKind::Overflow)));
         return;
     }
     const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
@@ -117,7 +118,11 @@ void Form16::save() {
     if (end == PieceEnd::Stands || end == PieceEnd::Joined) {
         reserved_ = record.reserved;
         loadedFrom_ = LoadedFrom{year, *key};
-        shown_ = boxTexts();
+        try {
+            shown_.shown(boxTexts(), SpouseHousingFile::load(year, *key));
+        } catch (const RecordError&) {
+            shown_.forget();  // its next load says why it cannot be read
+        }
     }
 }
 
@@ -127,7 +132,7 @@ void Form16::load() {
     clearRecordBoxes();
     loadedFrom_.reset();
     reserved_ = {};
-    shown_.reset();
+    shown_.forget();
     const auto key = keyFromBoxes();
     if (!key) return;
     const std::string year = workingYear().toStdString();
@@ -138,7 +143,7 @@ void Form16::load() {
         reportFailure(kNotRead + QString::fromUtf8(error.what()));
         return;
     }
-    shown_ = boxTexts();
+    shown_.shown(boxTexts(), record);
     if (!record) return;
     setTextOf(kReadingBox, QString::fromStdString(record->spouseReading));
     setTextOf(kNameBox, QString::fromStdString(record->spouseName));
@@ -148,20 +153,22 @@ void Form16::load() {
     showAmount(kDeductionBox, record->spouseSpecialDeduction);
     reserved_ = record->reserved;
     loadedFrom_ = LoadedFrom{year, *key};
-    shown_ = boxTexts();
+    shown_.shown(boxTexts(), record);
 }
 
 // The person shown takes up their record again when work that changed it stands, where the boxes
-// show what the screen last loaded or stored; what the clerk typed on them stays otherwise.
+// show what the screen last loaded or stored (shown_record.h); what the clerk typed on them stays
+// otherwise.
 // Nothing is told: the work told the clerk.
 void Form16::followChanged(const ChangedRecords& changed) {
     const auto codes = ownCodesOfKey(keyFromBoxes().value_or(0));
-    if (!codes || !shown_ || boxTexts() != *shown_ ||
+    if (!codes ||
         !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
         return;
     try {
-        const auto record = SpouseHousingFile::load(workingYear().toStdString(), codes->key);
-        if (!record) return;
+        if (!shown_.follows(boxTexts(),
+                            SpouseHousingFile::load(workingYear().toStdString(), codes->key)))
+            return;
     } catch (const RecordError&) {
         return;  // its next load says why it cannot be read
     }

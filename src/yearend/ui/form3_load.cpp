@@ -74,8 +74,7 @@ Form3::LoadResult Form3::load(const QString& title, Telling telling) {
 
 // The person shown takes up their records again when work that changed them stands.
 void Form3::followChanged(const ChangedRecords& changed) {
-    if (shown_ && changed.namesPerson(shown_->taxYearCode, shown_->companyCode,
-                                      shown_->personCode))
+    if (shown_ && changed.namesPerson(shown_->taxYearCode, shown_->companyCode, shown_->personCode))
         load(windowTitle(), Telling::Silent);
 }
 

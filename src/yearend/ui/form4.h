@@ -10,6 +10,7 @@
 #include "platform/record_file.h"
 #include "platform/ui/work_screen.h"
 #include "yearend/insurance_file.h"
+#include "yearend/ui/shown_record.h"
 
 class QLineEdit;
 
@@ -51,9 +52,7 @@ class Form4 : public WorkScreen {
     void showRecord(const InsuranceRecord& record);
 
     std::vector<QLineEdit*> boxes_;  // by box number
-    // The record the boxes gave as the screen last loaded or stored it; none once it could not
-    // be: boxes that still give it show nothing the clerk typed since.
-    std::optional<InsuranceRecord> shown_;
+    ShownRecord<std::optional<InsuranceRecord>, InsuranceRecord> shown_;
 };
 
 }  // namespace nencho

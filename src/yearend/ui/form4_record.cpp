@@ -101,6 +101,7 @@ void Form4::clear() {
 // A load starts from empty boxes, so a person without a record (or with one that cannot be
 // read) never shows the former person's entries.
 void Form4::load() {
+    shown_.forget();
     clear();
     const auto key = keyFromBoxes();
     if (!key) return;
@@ -115,7 +116,7 @@ void Form4::load() {
         showRecord(*record);
         press(kLedgerInsuranceButton);
     }
-    shown_ = computedFromBoxes();
+    shown_.shown(computedFromBoxes(), record);
 }
 
 void Form4::showRecord(const InsuranceRecord& record) {
@@ -184,17 +185,17 @@ std::optional<InsuranceRecord> Form4::computedFromBoxes() const {
 }
 
 // The person shown takes up their record again when work that changed it stands, where the
-// boxes show what the screen last loaded or stored (nothing typed or cleared on it since); what
+// boxes give what the screen last loaded or stored (nothing typed or cleared on it since); what
 // the clerk left on them stays otherwise. Nothing is told: the work told the clerk.
 void Form4::followChanged(const ChangedRecords& changed) {
     const auto key = keyFromBoxes();
     const auto codes = ownCodesOfKey(key.value_or(0));
-    if (!key || !codes || !shown_ || computedFromBoxes() != shown_ ||
+    if (!key || !codes ||
         !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
         return;
-    std::optional<InsuranceRecord> stored;
     try {
-        stored = InsuranceFile::load(workingYear().toStdString(), *key);
+        const auto stored = InsuranceFile::load(workingYear().toStdString(), *key);
+        if (!shown_.follows(computedFromBoxes(), stored)) return;
         const auto ledgerPath =
             yearFilePath(workingYear().toStdString(), *key, YearFileKind::Ledger);
         const std::optional<std::int32_t> ledgerInsurance =
@@ -205,12 +206,11 @@ void Form4::followChanged(const ChangedRecords& changed) {
         clear();
         if (stored) showRecord(*stored);
         if (ledgerInsurance) showAmount(kLedgerInsuranceBoxNumber, *ledgerInsurance);
+        shown_.shown(computedFromBoxes(), stored);
     } catch (const RecordError&) {
         // Its next load says which record cannot be read.
-        shown_.reset();
-        return;
+        shown_.forget();
     }
-    shown_ = computedFromBoxes();
 }
 
 std::vector<BoxText> Form4::storedTexts() const {
@@ -256,14 +256,20 @@ void Form4::compute() {
     const std::string year = workingYear().toStdString();
     const auto path = yearFilePath(year, *key, YearFileKind::Insurance);
     if (!path) {
-        reportFailure(kNotStored + "\n" + QString::fromStdString(describe(FileErrorKind::Overflow)));
+        reportFailure(kNotStored + "\n" +
+                      QString::fromStdString(describe(FileErrorKind::Overflow)));
         return;
     }
     const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
         InsuranceFile::save(year, *key, record);
         return true;
     });
-    if (end == PieceEnd::Stands || end == PieceEnd::Joined) shown_ = computedFromBoxes();
+    if (end != PieceEnd::Stands && end != PieceEnd::Joined) return;
+    try {
+        shown_.shown(computedFromBoxes(), InsuranceFile::load(year, *key));
+    } catch (const RecordError&) {
+        shown_.forget();  // its next load says why it cannot be read
+    }
 }
 
 // The grand total of the social insurance in the person's ledger; without a ledger the box

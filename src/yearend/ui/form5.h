@@ -10,6 +10,7 @@
 #include "yearend/dependants_deduction.h"
 #include "yearend/dependants_sheet.h"
 #include "yearend/ui/form5_sheet.h"
+#include "yearend/ui/shown_record.h"
 
 namespace nencho {
 
@@ -89,9 +90,7 @@ class Form5 : public WorkScreen {
     SpouseConditionAmounts spouse_;  // R6 to R9
     // The clerk pressed 計算実行 himself (with the mouse or a key), not another screen.
     bool computePressedByClerk_ = false;
-    // The record the sheet would store as it was last loaded or stored; none once it could not
-    // be: a sheet that still gives it shows nothing the clerk typed since.
-    std::optional<DependantsRecord> shown_;
+    ShownRecord<std::optional<DependantsRecord>, DependantsRecord> shown_;
 };
 
 }  // namespace nencho

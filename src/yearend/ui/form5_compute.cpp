@@ -161,7 +161,12 @@ void Form5::store(const DependantsRecord& record) {
             DependantsFile::save(year, *key, record);
             return true;
         });
-    if (end == PieceEnd::Stands || end == PieceEnd::Joined) shown_ = record;
+    if (end != PieceEnd::Stands && end != PieceEnd::Joined) return;
+    try {
+        shown_.shown(recordFromLedger(), DependantsFile::load(year, *key));
+    } catch (const RecordError&) {
+        shown_.forget();  // its next load says why it cannot be read
+    }
 }
 
 }  // namespace nencho

@@ -20,7 +20,7 @@ using namespace form5;
 // clerk goes next.
 void Form5::load() {
     clearSheet();
-    shown_.reset();
+    shown_.forget();
     const auto key = personKeyFromBoxes();
     if (!key) return;
     const auto person = readPerson(*key);
@@ -31,7 +31,7 @@ void Form5::load() {
     if (!record) {
         const auto own = displayedOwnCondition(*person);
         if (own && own->choice) switchOn(*own->choice);
-        shown_ = recordFromLedger();
+        shown_.shown(recordFromLedger(), std::nullopt);
         return;
     }
     TakenUpDependants taken;
@@ -43,23 +43,25 @@ void Form5::load() {
     showRecord(*record, taken.restored);
     if (taken.ownChoice) switchOn(*taken.ownChoice);
     showResult(taken.result);
-    shown_ = recordFromLedger();
+    shown_.shown(recordFromLedger(), record);
 }
 
 // The person shown takes up their record again when work that changed it stands, where the sheet
-// shows what it last loaded or stored (nothing typed or cleared on it since); what the clerk left
+// gives what it last loaded or stored (nothing typed or cleared on it since); what the clerk left
 // on it stays otherwise. Nothing is told: the work told the clerk.
 void Form5::followChanged(const ChangedRecords& changed) {
     const auto key = personKeyFromBoxes();
     const auto codes = ownCodesOfKey(key.value_or(0));
-    if (!key || !codes || !shown_ || recordFromLedger() != shown_ ||
+    if (!key || !codes ||
         !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
         return;
     try {
-        load();
+        if (shown_.follows(recordFromLedger(),
+                           DependantsFile::load(workingYear().toStdString(), *key)))
+            load();
     } catch (const Failure&) {
         // A record that cannot be read or computed: its next load or computation says why.
-        shown_.reset();
+        shown_.forget();
     }
 }
 

@@ -115,8 +115,7 @@ TEST_F(StoredDecisionReplay, ANotAdjustedDecisionStaysStoredWhenAWriteFails) {
     click("Command2");
     failing.disarm();
 
-    EXPECT_EQ(eventsOf(Kind::Press),
-              (std::vector<QString>{"Form3.Command6", "Form3.Command10"}));
+    EXPECT_EQ(eventsOf(Kind::Press), (std::vector<QString>{"Form3.Command6", "Form3.Command10"}));
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_NE(dialogs->messages[0].prompt.indexOf("保存できませんでした"), -1);
     EXPECT_EQ(storedBytes(), before);

@@ -227,35 +227,25 @@ TEST_F(PersonSwitch, TheYearEndSheetShowsNothingOfTheFormerPersonAfterAChoice) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-// Opening a person rewrites the dependants record from what the sheet computes. A folder sync of
-// that write refused by the disk, wherever it comes: the clerk reads it once, under the opening's
-// title, as a folder whose changes may not be on the disk.
-TEST_F(PersonSwitch, AFolderSyncRefusedWhileOpeningAPersonIsToldOnceUnderTheOpeningsTitle) {
-    DependantsFile::save("H17", *personKey(1, 1), DependantsRecord{});
-    int syncs = 0;
+// Choosing a person is a look: it shows the person's records, the dependants sheet's computed
+// again included, and writes nothing, not even the same bytes again; so a disk that refuses every
+// write stops no choice and draws no message.
+TEST_F(PersonSwitch, ChoosingAPersonWritesNothing) {
+    DependantsRecord declared;
+    declared.dependantsInAll = 2;
+    DependantsFile::save("H17", *personKey(1, 1), declared);
+    InsuranceFile::save("H17", *personKey(1, 1), InsuranceRecord{});
+    choose("List1", 0);
+    click("Command25");
+    const auto before = dataSnapshot();
     {
-        const FileFaults counting(FileFaults::Mode::FailFolderSync, 0);
-        choose("List1", 0);
-        click("Command25");
+        const FileFaults counting(FileFaults::Mode::FailFrom, 1);
         choose("List2", 0);
-        syncs = counting.steps();
+        EXPECT_EQ(counting.steps(), 0);
     }
-    ASSERT_GT(syncs, 0);
-    for (int sync = 1; sync <= syncs; ++sync) {
-        SCOPED_TRACE(sync);
-        dialogs->messages.clear();
-        {
-            const FileFaults refused(FileFaults::Mode::FailFolderSync, sync);
-            choose("List2", 0);
-            EXPECT_TRUE(refused.reached());
-        }
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].title, "個人呼び出し");
-        const QString told = dialogs->messages[0].prompt;
-        EXPECT_TRUE(told.startsWith("フォルダーの変更をディスクに書き込めませんでした。"))
-            << told.toStdString();
-        EXPECT_TRUE(told.contains("\nc:\\年末調整\\H17年末調整\n")) << told.toStdString();
-    }
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(dataSnapshot(), before);
+    EXPECT_EQ(screens::read("Form2", "Text162"), "1");
 }
 
 }  // namespace

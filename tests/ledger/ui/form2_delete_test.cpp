@@ -99,7 +99,7 @@ TEST_F(LedgerDeletion, ConfirmedDeletionLeavesZerosEmptyPayDatesAndAZeroJanuary)
                 EXPECT_EQ(box(number), "") << k << " Text" << number;
         }
         for (int number : {120, 129, 147, 154, 165, 169}) EXPECT_EQ(box(number), "") << number;
-        EXPECT_EQ(screens::read("Form5", "Text48"), "0");
+        EXPECT_EQ(screens::read("Form5", "Text48"), "");  // the sheet follows: no dependants
         EXPECT_FALSE(isShown("Form8"));
         EXPECT_FALSE(isShown("Form9"));
     }

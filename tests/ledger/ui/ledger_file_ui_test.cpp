@@ -21,7 +21,7 @@ class LedgerLoadSave : public LedgerScreenTest {};
 const char* const kFormThreeTotals[] = {"Text2",  "Text22", "Text23", "Text24",
                                         "Text25", "Text26", "Text29"};
 
-TEST_F(LedgerLoadSave, LoadFillsTheGridAndTheYearEndTotals) {
+TEST_F(LedgerLoadSave, LoadFillsTheGridAndTheYearEndSheetShowsTheSameTotals) {
     openKnownLedger();
     const std::pair<int, const char*> shown[] = {
         {11, "25"},       {12, "250,000"}, {13, "30,001"},     {14, "219,999"},  {15, "1"},
@@ -72,30 +72,19 @@ TEST_F(LedgerLoadSave, ACodeOfTheNextCompanyIsRefusedAndNothingOfItIsShownOrSave
     EXPECT_EQ(readBytes(ledgerPath(2, 2)), goldenBytes("ledger_1020.txt"));
 }
 
-// The save writes the year-end sheet's totals; the insurance and dependants screens showing the
-// person take the ledger's figures and follow their records once those are written.
-TEST_F(LedgerLoadSave, SaveFeedsTheYearEndScreensThenTheirRecordsAreShown) {
-    openKnownLedger();
+// A save writes into no other screen and presses none of their buttons: the screens showing the
+// person follow the records by themselves once the save stands, and not before.
+TEST_F(LedgerLoadSave, ASaveDrivesNoOtherScreenAndTheOpenOnesFollowItOnceItStands) {
+    openLedger(1, 3);
+    screens::touch("Form3").setTextOf("Text25", "前");
     clearEvents();
     ledger().press("Command22");
-    EXPECT_EQ(writesWithText(), (std::vector<QString>{"Form3.Text25=3,966,000",
-                                                      "Form3.Text26=96,780", "Form3.Text29=468,078",
-                                                      "Form4.Text91=468,078", "Form5.Text48=0"}));
-    EXPECT_EQ(eventsOf(Kind::Press),
-              (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
-}
-
-TEST_F(LedgerLoadSave, TheFedScreensFollowTheRecordsOnceTheyAreWritten) {
-    openLedger(1, 3);
-    std::vector<bool> writtenWhenShown;
-    auto* show = screens::touch("Form4").control<QPushButton>("ShowFedRecord");
-    QObject::connect(show, &QPushButton::clicked, [&] {
-        for (YearFileKind kind :
-             {YearFileKind::Ledger, YearFileKind::Insurance, YearFileKind::Dependants})
-            writtenWhenShown.push_back(exists(*yearFilePath("H17", 103, kind)));
-    });
-    ledger().press("Command22");
-    EXPECT_EQ(writtenWhenShown, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(writesWithText().empty());
+    EXPECT_TRUE(eventsOf(Kind::Press).empty());
+    for (YearFileKind kind :
+         {YearFileKind::Ledger, YearFileKind::Insurance, YearFileKind::Dependants})
+        EXPECT_TRUE(exists(*yearFilePath("H17", 103, kind)));
+    EXPECT_EQ(screens::read("Form3", "Text25"), "");  // followed: the person's ledger holds 0
 }
 
 // Screens that hold another person or year are left as they are, and only the ledger's person's
@@ -148,9 +137,9 @@ TEST_F(LedgerLoadSave, MonthTotalsTakeTheHandedMonthAndTheRestFromTheRecord) {
              {31, "30,003"}, {115, "5,120"}, {12, "999"}, {39, "300,000"}, {42, "1"}})
         EXPECT_EQ(box(number), text) << number;
     EXPECT_EQ(readAmountOrZero(box(114).toStdString()), 0);
+    // The year-end sheet showing the person follows the record the calculation stored.
     EXPECT_EQ(screens::read("Form3", "Text2"), amount(pay));
     EXPECT_EQ(screens::read("Form3", "Text22"), amount(tax));
-    EXPECT_EQ(screens::read("Form5", "Text48"), "0");
 
     const auto lines = readLines(ledgerPath(1, 2));
     EXPECT_EQ(lines[1 - 1], "250000");
@@ -183,8 +172,7 @@ TEST_F(LedgerLoadSave, BonusTotalsTakeTheHandedBonusAndDoNotSave) {
     ledger().press("Command21");
     EXPECT_EQ(box(154), "950,000");
     EXPECT_EQ(box(155), "63,150");
-    EXPECT_EQ(writesWithText(),
-              (std::vector<QString>{"Form3.Text23=950,000", "Form3.Text24=37,870"}));
+    EXPECT_TRUE(writesWithText().empty());
     EXPECT_TRUE(eventsOf(Kind::Press).empty());
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
 
@@ -309,8 +297,10 @@ TEST_F(LedgerLoadSave, ADamagedLedgerIsReportedAndNothingOfItShown) {
     const std::string damaged = readBytes(ledgerPath(1, 3));
 
     openLedger(1, 3);
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "データ呼出");
+    // Told by the ledger, and by the year-end sheet showing the person.
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].title, "年末調整");
+    EXPECT_EQ(dialogs->messages[1].title, "データ呼出");
     EXPECT_EQ(box(12), "");
     EXPECT_EQ(screens::read("Form3", "Text25"), "");
     EXPECT_EQ(readBytes(ledgerPath(1, 3)), damaged);
@@ -403,8 +393,7 @@ TEST_F(LedgerLoadSave, AFailedSaveSaysSoAndKeepsTheOldFile) {
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].title, "源泉徴収簿");
     EXPECT_TRUE(dialogs->messages[1].prompt.startsWith("源泉徴収簿を保存できませんでした。"));
-    for (const QString& press : eventsOf(Kind::Press))
-        EXPECT_FALSE(press.endsWith("ShowFedRecord")) << press.toStdString();
+    EXPECT_TRUE(eventsOf(Kind::Press).empty());
     EXPECT_FALSE(exists(ledgerPath(1, 2, "H99")));
 }
 

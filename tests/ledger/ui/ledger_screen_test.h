@@ -3,6 +3,7 @@
 // company and person, as the main menu leaves them when it opens the ledger.
 #include <QLineEdit>
 #include <QString>
+#include <tuple>
 
 #include "common/amount.h"
 #include "platform/file_system.h"
@@ -63,8 +64,17 @@ class LedgerScreenTest : public ScreenTest {
         screens::touch("Form5").press("Command36");
     }
 
+    // The person's ledger loaded, with the year-end sheet and the insurance and dependants
+    // screens showing the person as the main menu's choice and its 年末調整 leave them, so that
+    // they follow the person's records.
     void openLedger(int company, int person) {
         choose(company, person);
+        for (const auto& [form, clear, load] : {std::tuple{"Form3", "Command6", "Command10"},
+                                                std::tuple{"Form4", "Command3", "Command2"},
+                                                std::tuple{"Form5", "Command10", "Command9"}}) {
+            screens::press(form, clear);
+            screens::press(form, load);
+        }
         ledger().press("Command2");
     }
 

@@ -106,10 +106,10 @@ TEST_F(LedgerTools, RowClearTakesItsMonthOutOfTheRecordAtOnce) {
         }
         for (int number : monthRowBoxes(month)) EXPECT_EQ(box(number), "") << number;
         EXPECT_EQ(box(120), amount(3066000 - gone.pay));
+        // The year-end sheet showing the person follows the record; no other screen is pressed.
         EXPECT_EQ(screens::read("Form3", "Text2"), amount(3066000 - gone.pay));
         EXPECT_EQ(screens::read("Form3", "Text25"), amount(3966000 - gone.pay));
-        EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
+        EXPECT_TRUE(eventsOf(Kind::Press).empty());
         EXPECT_EQ(ledger().textOf(button), QString::number(month));
     }
 }
@@ -145,11 +145,9 @@ TEST_F(LedgerTools, CopyButtonsSevenToElevenCopyTheLedgersMonthForward) {
         int payTotal = 0;
         for (int k = 1; k <= 12; ++k) payTotal += k < month ? knownMonth(k).pay : copied.pay;
         EXPECT_EQ(box(120), amount(payTotal));
-        // The month totals save, and the copy saves once more: after each save the insurance
-        // and dependants screens follow their records.
-        EXPECT_EQ(eventsOf(Kind::Press),
-                  (std::vector<QString>{"Form4.ShowFedRecord", "Form5.ShowFedRecord",
-                                        "Form4.ShowFedRecord", "Form5.ShowFedRecord"}));
+        // The month totals save, and the copy saves once more; the screens that show the
+        // records follow them by themselves: the saves press no other screen.
+        EXPECT_TRUE(eventsOf(Kind::Press).empty());
     }
 }
 

@@ -1,7 +1,7 @@
-// A month corrected on the ledger after 年末調整実行, as clerks do in the season: whatever shows or
-// prints the year-end result afterwards gives what the same year entered with the correction
-// first gives. Company 1 is adjusted and then corrected, company 2 corrected and then adjusted;
-// their records are otherwise the same.
+// A month corrected on the ledger after 年末調整実行, as clerks do in the season: the correction
+// makes the stored result again, and whatever shows or prints the year-end result afterwards
+// gives what the same year entered with the correction first gives. Company 1 is adjusted and then
+// corrected, company 2 corrected and then adjusted; their records are otherwise the same.
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -14,6 +14,7 @@
 #include "printing/ui/form7_controls.h"
 #include "summary/ui/form13_controls.h"
 #include "support/failing_writes.h"
+#include "support/file_faults.h"
 #include "support/recording_pages.h"
 #include "yearend/adjustment_result_file.h"
 #include "yearend/ui/form3_controls.h"
@@ -58,14 +59,14 @@ class CorrectionAfterAdjustment : public MainMenuTest {
         menu();
         choosePerson(kStale);
         adjust();
-        // Put away, so that no sheet on view follows the correction: only what shows or prints
-        // the result afterwards can make it again.
+        // Put away: no sheet on view takes part in the correction.
         screens::hide(form3::kForm);
         correctNovember();
         choosePerson(kFresh);
         correctNovember();
         adjust();
-        ASSERT_NE(stored(1), stored(2));  // company 1's stored result is older than its ledger
+        // The correction made company 1's stored result again inside its own work.
+        ASSERT_EQ(stored(1), stored(2));
         for (const ShownMessage& message : dialogs->messages)
             ADD_FAILURE() << message.title.toStdString() << "\n" << message.prompt.toStdString();
         dialogs->messages.clear();
@@ -232,23 +233,24 @@ TEST_F(CorrectionAfterAdjustment, APrintScreenLeftOpenOnThePersonFollowsACorrect
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-// "年調しない" is made again as such from the corrected records, and a person without a decision
-// gets none: nothing is stored for them and nothing of a result is shown or printed.
-TEST_F(CorrectionAfterAdjustment, NotAdjustedIsMadeAgainAsSuchAndNoDecisionGetsNone) {
+// "年調しない" is shown as such from the records, and a person without a decision gets none:
+// nothing of a result is shown or printed for them. Looking writes nothing, even where the stored
+// record is not what the records give.
+TEST_F(CorrectionAfterAdjustment, NotAdjustedIsShownAsSuchAndNoDecisionGetsNone) {
     AdjustmentResultRecord notAdjusted = *stored(1);
     notAdjusted.statusText = "年調しない";
     AdjustmentResultFile::save(kPrintYear, 101, notAdjusted);
+    const std::string path = *yearFilePath(kPrintYear, 101, YearFileKind::AdjustmentResult);
+    const std::string before = readBytes(path);
     const std::string noRecord = *yearFilePath(kPrintYear, 201, YearFileKind::AdjustmentResult);
     deleteFile(noRecord);
 
     const RecordedPrinting printing;
     choosePerson(kStale);
     click(form1::kPrintButton);
-    EXPECT_EQ(stored(1)->statusText, "年調しない");
-    EXPECT_EQ(stored(1)->line(5), 118'950);    // the tax withheld after the correction
-    EXPECT_EQ(stored(1)->line(25), 118'950);   // is the annual tax
-    EXPECT_EQ(stored(1)->line(6), 3'005'600);  // the income 年末調整実行 computed
-    EXPECT_EQ(screens::read(form7::kForm, form7::kAnnualTaxLabel), "118,950");
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(screens::read(form7::kForm, form7::kAnnualTaxLabel), "118,950");  // tax withheld
+    EXPECT_EQ(screens::read(form7::kForm, form7::kEmploymentIncomeLabel), "3,005,600");
     EXPECT_EQ(screens::read(form7::kForm, form7::kPayInAllLabel), "4,435,000");
     EXPECT_EQ(screens::read(form7::kForm, form7::kDeductionsInAllLabel), "");
     EXPECT_EQ(screens::read(form7::kForm, form7::kBalanceLabel), "");
@@ -267,82 +269,71 @@ TEST_F(CorrectionAfterAdjustment, NotAdjustedIsMadeAgainAsSuchAndNoDecisionGetsN
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-// The stale record cannot be written anew: each place that would show or print it says so,
-// naming the person, and shows or prints nothing of it; the stored record stays as it was.
-TEST_F(CorrectionAfterAdjustment, AResultThatCannotBeWrittenAnewIsToldAndNothingFalseIsShown) {
-    const std::string path = *yearFilePath(kPrintYear, 101, YearFileKind::AdjustmentResult);
-    const std::string before = readBytes(path);
-    const QString why = "個人コード 1 山田　太郎 の年末調整を、いまの記録からやり直せません。";
-    const auto toldOnce = [&](const QString& consequence) {
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        const QString prompt = dialogs->messages[0].prompt;
-        EXPECT_TRUE(prompt.startsWith(why)) << prompt.toStdString();
-        EXPECT_TRUE(prompt.contains("保存できませんでした")) << prompt.toStdString();
-        EXPECT_TRUE(prompt.contains(consequence)) << prompt.toStdString();
-        dialogs->messages.clear();
-    };
+// A look writes nothing: on a data folder that refuses every write, the print screen, every
+// printout (the declarations too), the batch screen and the summary show and print the person as
+// the records give them, without a word, and no record changes.
+TEST_F(CorrectionAfterAdjustment, ADiskThatRefusesWritesStopsNoLookAndNoPrintout) {
     choosePerson(kStale);
+    const auto before = dataSnapshot();
     const RecordedPrinting printing;
     FailingWrites failing;
     failing.arm();
 
     click(form1::kPrintButton);
-    toldOnce("年末調整の結果は表示していません。");
-    for (const char* label : {form7::kPayInAllLabel, form7::kEmploymentIncomeLabel,
-                              form7::kAnnualTaxLabel, form7::kBalanceLabel})
-        EXPECT_EQ(screens::read(form7::kForm, label), "") << label;
-
-    test::click(form7::kForm, form7::kStatementPrintButton);
-    toldOnce("印刷していません。");
-    test::click(form7::kForm, form7::kLedgerPrintButton);
-    toldOnce("印刷していません。");
+    EXPECT_EQ(screens::read(form7::kForm, form7::kPayInAllLabel), "4,435,000");
+    EXPECT_FALSE(screens::read(form7::kForm, form7::kAnnualTaxLabel).isEmpty());
+    for (const char* button : {form7::kStatementPrintButton, form7::kLedgerPrintButton,
+                               form7::kDependantsPrintButton, form7::kInsurancePrintButton})
+        test::click(form7::kForm, button);
+    EXPECT_EQ(printing.documents().size(), 4u);
 
     test::click(form7::kForm, form7::kBatchButton);
     screens::write(form17::kForm, form17::kFirstCodeBox, "1");
     screens::write(form17::kForm, form17::kLastCodeRangeBox, "1");
     test::click(form17::kForm, form17::kRangeLedgersButton);
-    toldOnce("印刷していません。");
-    EXPECT_TRUE(printing.documents().empty());
+    EXPECT_EQ(printing.documents().size(), 5u);
 
     click(form1::kSummaryButton);
-    toldOnce("合計額に含めていません。");
-    EXPECT_EQ(screens::read(form13::kForm, "Text41"), "");
+    EXPECT_FALSE(screens::read(form13::kForm, "Text41").isEmpty());
 
     failing.disarm();
-    EXPECT_EQ(readBytes(path), before);
+    for (const ShownMessage& message : dialogs->messages)
+        ADD_FAILURE() << message.title.toStdString() << "\n" << message.prompt.toStdString();
+    EXPECT_EQ(dataSnapshot(), before);
 }
 
-// A correction that takes the pay beyond what the adjustment takes: the stored "年末調整実行"
-// becomes "年調しない", and the clerk is told once, by the sheet when it is on view on the person
-// (it shows the refusal as it does when opened), by the print screen otherwise.
-TEST_F(CorrectionAfterAdjustment, ARefusalMadeBeforePrintingIsToldOnce) {
+// A pay typed over the adjustment's limit by mistake and computed: the adjustment refuses it,
+// told once by the calculation that made it refuse, naming the person; the stored "年末調整実行"
+// stays, and the person is shown and printed as not adjusted. Corrected, the person is adjusted
+// again, exactly as the same final inputs entered straight leave them.
+TEST_F(CorrectionAfterAdjustment, ATypoOverTheLimitKeepsTheDecisionAndItsCorrectionAdjustsAgain) {
+    const std::string path = *yearFilePath(kPrintYear, 101, YearFileKind::AdjustmentResult);
+    const std::string adjusted = readBytes(path);
     choosePerson(kStale);
-    correctNovember("20000000");
-    for (const bool sheetOnView : {false, true}) {
-        SCOPED_TRACE(sheetOnView ? "sheet on view" : "sheet hidden");
-        AdjustmentResultRecord adjusted = *stored(1);
-        adjusted.statusText = "年末調整実行";
-        AdjustmentResultFile::save(kPrintYear, 101, adjusted);
-        if (sheetOnView)
-            screens::show(form3::kForm);
-        else
-            screens::hide(form3::kForm);
-        dialogs->messages.clear();
+    click(form1::kYearEndButton);
+    correctNovember("25000000");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QString told = dialogs->messages[0].prompt;
+    EXPECT_TRUE(told.startsWith("個人コード 1 山田　太郎：２０００万円を超える所得のために"))
+        << told.toStdString();
+    EXPECT_EQ(readBytes(path), adjusted);
+    EXPECT_EQ(stored(1)->statusText, "年末調整実行");
+    EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox), "年調しない");
+    EXPECT_EQ(screens::read(form3::kForm, form3::kBalanceBox), "");
 
-        click(form1::kPrintButton);
-        EXPECT_EQ(stored(1)->statusText, "年調しない");
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        const ShownMessage& told = dialogs->messages[0];
-        EXPECT_TRUE(told.prompt.contains("２０００万円を超える所得のために年末調整は出来ません。"))
-            << told.prompt.toStdString();
-        if (sheetOnView) {
-            EXPECT_EQ(told.title, "年末調整の判定");
-            EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox), "年調しない");
-        } else {
-            EXPECT_TRUE(told.prompt.startsWith("個人コード 1 山田　太郎："))
-                << told.prompt.toStdString();
-        }
-    }
+    dialogs->messages.clear();
+    click(form1::kPrintButton);
+    EXPECT_EQ(screens::read(form7::kForm, form7::kDeductionsInAllLabel), "");
+    ASSERT_EQ(dialogs->messages.size(), 1u);  // the print screen's load tells it, once
+    EXPECT_TRUE(dialogs->messages[0].prompt.contains("年末調整していないものとして"));
+
+    dialogs->messages.clear();
+    correctNovember("315000");
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(readBytes(path), adjusted);
+    EXPECT_EQ(stored(1)->lines, stored(2)->lines);
+    EXPECT_EQ(screens::read(form3::kForm, form3::kStatusBox), "年末調整実行");
+    EXPECT_FALSE(screens::read(form7::kForm, form7::kDeductionsInAllLabel).isEmpty());
 }
 
 }  // namespace

@@ -180,18 +180,14 @@ TEST_F(SummaryScreenTest, RunsThatCannotBeMadeSaySoAndShowNoFigures) {
 TEST_F(SummaryScreenTest, ASumBeyondThirtyTwoBitsIsReportedAndNoFigureIsShown) {
     test::storeFixtureCompany();
     run("H17", "5");
-    // Stored results whose status names no decision are added as stored.
-    for (const auto& [person, balance] : {std::pair{97, 100'000}, std::pair{98, 2'147'483'647}}) {
-        test::storeBalance("H17", 5, person, balance);
-        auto record = *AdjustmentResultFile::load("H17", *personKey(5, person));
-        record.statusText.clear();
-        AdjustmentResultFile::save("H17", *personKey(5, person), record);
-    }
+    LedgerSheet sheet;
+    sheet.setCell(1, LedgerColumn::Pay, 2'147'483'647);
+    test::storeLedger("H17", 5, 97, sheet);
     run("H17", "5");
     EXPECT_TRUE(allFiguresEmpty());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].prompt,
-              "年末調整の超過・不足の合計額が扱える金額の範囲を超えるため、集計できません。");
+              "1月の給与支給額の合計が扱える金額の範囲を超えるため、集計できません。");
     EXPECT_EQ(dialogs->messages[0].title, "集計");
 }
 

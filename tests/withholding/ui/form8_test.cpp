@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 
 #include "common/paths.h"
 #include "platform/file_system.h"
@@ -177,8 +178,9 @@ TEST_F(Form8Test, FiveOrMoreAsksTheCountUntilAllowedOrCancelled) {
         dialogs->messages.clear();
         dialogs->inputPrompts.clear();
         dialogs->inputs.assign(c.answers.begin(), c.answers.end());
+        // Removed behind the program's back, so that no screen follows the removal.
+        std::filesystem::remove(drives->host(recordPath(6)));
         screens::write("Form2", "Text60", "unwritten");
-        if (exists(recordPath(6))) deleteFile(recordPath(6));
         Screen& form = handIn(6, "600,000");
         click("Form8", "Command1");
 

@@ -36,6 +36,7 @@ class RefusedTextTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         ensureDataTree("H17");
+        openYearEndSheetOf("1", "2");
         openLedgerOf("1", "2");
         screens::show("Form2");
     }

@@ -72,7 +72,9 @@ TEST_F(YearEndSheetTest, AShortfallOf12800IsShownAndStoredAsItsRecordLines) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(YearEndSheetTest, TheHousingCreditGoesToThePrintScreen) {
+// The sheet's buttons store the person's result and drive no other screen: the print screen
+// showing the person takes the stored result up itself.
+TEST_F(YearEndSheetTest, TheHousingCreditIsStoredAndNoOtherScreenIsDriven) {
     storeLedger(1, 2, workedExampleLedger());
     SpouseHousingRecord spouseHousing;
     spouseHousing.housingLoanCredit = 123'400;
@@ -81,23 +83,12 @@ TEST_F(YearEndSheetTest, TheHousingCreditGoesToThePrintScreen) {
     open(1, 2);
     EXPECT_EQ(box(kHousingCreditBox), "123,400");
     EXPECT_EQ(box(kSpouseSpecialBox), "380,000");
+    clearEvents();
     adjust();
-    EXPECT_EQ(screens::read(form7::kForm, form7::kHousingCreditLabel), "123,400");
     EXPECT_EQ(storedAdjustment(1, 2)->value(V::HousingLoanCredit), 123'400);
     EXPECT_EQ(storedAdjustment(1, 2)->value(V::SpouseSpecialDeduction), 380'000);
-}
-
-TEST_F(YearEndSheetTest, NotAdjustingEmptiesThePrintScreensSummaryLabels) {
-    storeLedger(1, 2, workedExampleLedger());
-    for (const char* label : {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel,
-                              form7::kLongTermCasualtyLabel, form7::kHousingCreditLabel})
-        screens::write(form7::kForm, label, "前の表示");
-    open(1, 2);
     notAdjust();
-    for (const char* label :
-         {form7::kSpouseIncomeLabel, form7::kPensionPremiumsLabel, form7::kLongTermCasualtyLabel})
-        EXPECT_EQ(screens::read(form7::kForm, label), "") << label;
-    EXPECT_EQ(screens::read(form7::kForm, form7::kHousingCreditLabel), "前の表示");
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(YearEndSheetTest, AdjustmentShowsAndStoresTheResultAndTheHousingCredit) {
@@ -194,7 +185,9 @@ TEST_F(YearEndSheetTest, RefusalsStoreTheNotAdjustedRecord) {
     }
 }
 
-TEST_F(YearEndSheetTest, NotAdjustingAfterALoadStoresThePersonsOwnBoxes) {
+// 年末調整しない stores what the person's records give, as every place that makes the result
+// does: the employment income computed, whatever the sheet computed before for another person.
+TEST_F(YearEndSheetTest, NotAdjustingStoresWhatThePersonsRecordsGive) {
     storeLedger(1, 3, {9'000'000, 0, 9'000'000, 500'000, 0, 500'000, 900'000});
     open(1, 3);
     adjust();  // another person's computation on the same sheet
@@ -205,10 +198,9 @@ TEST_F(YearEndSheetTest, NotAdjustingAfterALoadStoresThePersonsOwnBoxes) {
     const auto stored = storedAdjustment(1, 2);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->status(), AdjustmentStatus::NotAdjusted);
-    const std::pair<int, std::int32_t> lines[] = {
-        {1, 4'200'000}, {2, 800'000}, {3, 5'000'000},
-        {4, 4'000},     {5, 150'000}, {6, 0},  // not computed for this person since the load
-        {7, 600'000},   {20, 0},      {25, 150'000}};
+    const std::pair<int, std::int32_t> lines[] = {{1, 4'200'000}, {2, 800'000},    {3, 5'000'000},
+                                                  {4, 4'000},     {5, 150'000},    {6, 3'460'000},
+                                                  {7, 600'000},   {20, 5'000'000}, {25, 150'000}};
     for (const auto& [line, value] : lines) EXPECT_EQ(stored->line(line), value) << line;
     for (int line = 8; line <= 19; ++line) EXPECT_EQ(stored->line(line), 0) << line;
     for (int line = 21; line <= 24; ++line) EXPECT_EQ(stored->line(line), 0) << line;
@@ -271,7 +263,7 @@ TEST_F(YearEndSheetTest, NotAdjustingAPersonTheBoxesDoNotShowLoadsThatPersonFirs
     const auto stored = storedAdjustment(1, 2);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->line(3), 5'000'000);
-    EXPECT_EQ(stored->line(6), 0);
+    EXPECT_EQ(stored->line(6), 3'460'000);
     EXPECT_EQ(storedAdjustment(1, 3)->status(), AdjustmentStatus::Adjusted);
     EXPECT_EQ(box(kGrandPayBox), "5,000,000");
 }

@@ -266,9 +266,11 @@ TEST_F(DependantsComputation, TheLedgerSaveGivesDecembersDependantsAndStoresTheR
     auto lines = readLines(ledger);
     lines[66 - 1] = "3";  // December's number of dependants
     writeLines(ledger, lines);
+    openAsTheMenuDoes();
     openLedgerOf("1", "2");
     screens::press("Form2", form2::kSaveButton);
 
+    // The sheet showing the person follows the record the save fed.
     EXPECT_EQ(text(kDependantsCountBox), "3");
     const DependantsRecord r = record();
     EXPECT_EQ(r.dependantsInAll, 3);
@@ -322,15 +324,13 @@ TEST_F(DependantsComputation, ThePersonScreensOptionsSetThePersonsAmounts) {
     EXPECT_EQ(record().personSpecialWidow, 350'000);
 }
 
-// The print screen's spouse income label is emptied by each stored computation only.
-TEST_F(DependantsComputation, AStoredComputationEmptiesThePrintScreensSpouseIncome) {
-    screens::write(form7::kForm, form7::kSpouseIncomeLabel, "480,000");
-    type(kPersonBox, "");
+// A computation stores the person's record and drives no other screen: the print screen showing
+// the person takes the record up itself.
+TEST_F(DependantsComputation, AComputationDrivesNoOtherScreen) {
+    clearEvents();
     click(kComputeButton);
-    EXPECT_EQ(screens::read(form7::kForm, form7::kSpouseIncomeLabel), "480,000");
-    type(kPersonBox, "2");
-    click(kComputeButton);
-    EXPECT_EQ(screens::read(form7::kForm, form7::kSpouseIncomeLabel), "");
+    EXPECT_TRUE(exists(recordPath()));
+    EXPECT_TRUE(events.empty());
 }
 
 // A text of the table no record can hold is named with its box, whoever pressed 計算実行, before

@@ -116,8 +116,8 @@ TEST_F(LedgerFeed, FailuresOfTheLedgerAndTheInsuranceRecordShareOneMessage) {
 
 // The dependants sheet as the clerk left it when December's number of dependants changes: one
 // that shows its record shows it again, the new number counted; one holding what the clerk typed
-// and did not compute, or cleared, keeps that, the number aside; one showing another person is
-// left alone. The record is computed from what it holds either way.
+// and did not compute, or cleared, keeps all of it; one showing another person is left alone.
+// The record is computed from what it holds either way.
 TEST_F(LedgerFeed, TheDependantsSheetFollowsTheRecordOnlyWhereItShowedIt) {
     struct Case {
         const char* what;
@@ -129,9 +129,9 @@ TEST_F(LedgerFeed, TheDependantsSheetFollowsTheRecordOnlyWhereItShowedIt) {
     const Case cases[] = {
         {"shown as opened", [](Screen&) {}, "2", "山田　一郎", "1,140,000円"},
         {"a name typed and not computed",
-         [](Screen& sheet) { sheet.setTextOf("Text24", "鈴木　次郎"); }, "2", "鈴木　次郎",
+         [](Screen& sheet) { sheet.setTextOf("Text24", "鈴木　次郎"); }, "1", "鈴木　次郎",
          "760,000円"},
-        {"cleared", [](Screen& sheet) { sheet.press("Command10"); }, "2", "", "扶養控除額合計 "},
+        {"cleared", [](Screen& sheet) { sheet.press("Command10"); }, "", "", "扶養控除額合計 "},
         {"showing person 3", [](Screen& sheet) { openDependants(sheet, 3); }, "", "", "380,000円"},
     };
     for (const Case& c : cases) {

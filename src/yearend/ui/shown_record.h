@@ -1,0 +1,31 @@
+#pragma once
+// What a screen showing one stored record of a person last showed: what its boxes gave, and the
+// record as it was stored then. The screen takes the stored record up again when work that
+// changed it stands, but only while its boxes still give what they gave: what the clerk typed or
+// cleared since and has not computed stays his.
+#include <optional>
+
+namespace nencho {
+
+template <class Boxes, class Record>
+class ShownRecord {
+  public:
+    // The screen has just loaded or stored the record: its boxes give `boxes`.
+    void shown(Boxes boxes, std::optional<Record> stored) {
+        boxes_ = std::move(boxes);
+        stored_ = std::move(stored);
+    }
+    // Nothing to follow: the screen shows no record of its person (a load that failed).
+    void forget() { boxes_.reset(); }
+
+    // Whether the screen takes the stored record up: nothing typed since, and the record changed.
+    bool follows(const Boxes& boxes, const std::optional<Record>& stored) const {
+        return boxes_ && *boxes_ == boxes && stored != stored_;
+    }
+
+  private:
+    std::optional<Boxes> boxes_;
+    std::optional<Record> stored_;
+};
+
+}  // namespace nencho

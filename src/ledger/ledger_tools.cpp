@@ -4,8 +4,6 @@
 
 #include "common/amount.h"
 #include "ledger/ledger_totals.h"
-#include "ledger/pay_statement.h"
-#include "withholding/social_insurance.h"
 
 namespace nencho {
 
@@ -20,40 +18,6 @@ std::optional<LedgerSheet> copiedForward(const LedgerSheet& sheet, int month) {
     }
     if (!sumsFit(copied)) return std::nullopt;
     return copied;
-}
-
-std::optional<std::int32_t> payBeforeBonus(const LedgerSheet& sheet,
-                                           std::string_view bonusMonthText) {
-    const auto month = readSmallNumber(bonusMonthText);  // as typed: "5.5" names no month
-    if (!month || *month <= kFirstMonthRow || *month > kLastMonthRow) return std::nullopt;
-    const std::int32_t pay = sheet.cell(*month - 1, LedgerColumn::Pay);
-    if (pay == 0) return std::nullopt;
-    return pay;
-}
-
-std::int32_t dependantsBeforeMonth(const LedgerSheet& sheet, int month) {
-    if (month <= kFirstMonthRow || month > kLastMonthRow) return 0;
-    const std::int32_t count = sheet.cell(month - 1, LedgerColumn::Dependants);
-    return count < 0 ? 0 : count;
-}
-
-InsurancesTold insurancesBeforeMonth(const LedgerSheet& sheet, int month,
-                                     const PayRecordOfMonth& payRecordOf) {
-    InsurancesTold told;
-    if (month <= kFirstMonthRow || month > kLastMonthRow) return told;
-    for (int before = month - 1; before >= kFirstMonthRow; --before) {
-        if (sheet.cell(before, LedgerColumn::Pay) == 0) break;
-        const auto record = payRecordOf(before);
-        if (!record || !payRecordAgrees(*record, sheet, before)) continue;
-        const int grade = standardGrade(record->pay);
-        if (!told.health && healthPremium(grade, NursingCare::Without) > 0)
-            told.health = record->health != 0;
-        if (!told.pension && pensionPremium(grade) > 0) told.pension = record->pension != 0;
-        if (!told.employment && employmentPremium(record->pay) > 0)
-            told.employment = record->employment != 0;
-        if (told.health && told.pension && told.employment) break;
-    }
-    return told;
 }
 
 int nextPayDayPresetStep(std::string_view counter) {

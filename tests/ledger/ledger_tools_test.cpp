@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "known_ledger.h"
@@ -57,85 +56,6 @@ TEST(CopyForward, RefusesACopyWhoseYearNoLongerSums) {
     sheet.setCell(7, LedgerColumn::Tax, 500000000);
     EXPECT_FALSE(copiedForward(sheet, 7));  // six months of it exceed the range
     EXPECT_TRUE(copiedForward(sheet, 10));  // three do not
-}
-
-// A person taken up anew starts from their own month before: May's pay for a bonus of June,
-// nothing where the month named is no month after January or has no pay.
-TEST(StartingValues, ThePayOfTheMonthBeforeABonusAndTheCountOfTheMonthBefore) {
-    LedgerSheet sheet;
-    sheet.setCell(5, LedgerColumn::Pay, 250'000);
-    sheet.setCell(5, LedgerColumn::Dependants, 2);
-    sheet.setCell(12, LedgerColumn::Pay, 300'000);
-    sheet.setCell(7, LedgerColumn::Dependants, -1);
-    const std::pair<const char*, std::optional<std::int32_t>> bonuses[] = {
-        {"6", 250'000},       {"7", std::nullopt},   {"1", std::nullopt},
-        {"13", std::nullopt}, {"", std::nullopt},    {"x", std::nullopt},
-        {"0", std::nullopt},  {"5.5", std::nullopt}, {"６", 250'000}};
-    for (const auto& [month, pay] : bonuses) EXPECT_EQ(payBeforeBonus(sheet, month), pay) << month;
-    const std::pair<int, std::int32_t> months[] = {{6, 2}, {5, 0}, {1, 0}, {8, 0}};
-    for (const auto& [month, count] : months)
-        EXPECT_EQ(dependantsBeforeMonth(sheet, month), count) << month;
-}
-
-// The insurances of the month before, as the nearest month whose own calculation is still the
-// ledger's line tells them; a month entered by hand is passed over, a month without pay ends the
-// look-back, and a premium the pay does not incur tells nothing.
-TEST(StartingValues, TheInsurancesOfTheMonthBeforeAsItsPayRecordTellsThem) {
-    struct Month {
-        int month;
-        std::int32_t pay, health, pension, employment;
-        bool byHand;  // the ledger's line differs from the pay record
-    };
-    struct Case {
-        const char* what;
-        std::vector<Month> months;
-        std::vector<int> withoutRecord;
-        InsurancesTold told;
-    };
-    const Case cases[] = {
-        {"all three deducted", {{5, 250000, 10660, 17654, 1754, false}}, {}, {true, true, true}},
-        {"none", {{5, 250000, 0, 0, 0, false}}, {}, {false, false, false}},
-        {"the nearest month tells",
-         {{4, 250000, 0, 0, 0, false}, {5, 250000, 10660, 17654, 1754, false}},
-         {},
-         {true, true, true}},
-        {"a month by hand is passed over",
-         {{4, 250000, 0, 17654, 1754, false}, {5, 250000, 10660, 17654, 1754, true}},
-         {},
-         {false, true, true}},
-        {"a month without its record is passed over",
-         {{4, 250000, 10660, 0, 0, false}, {5, 250000, 10660, 17654, 1754, false}},
-         {5},
-         {true, false, false}},
-        {"a month without pay ends the look-back",
-         {{3, 250000, 10660, 17654, 1754, false}, {5, 250000, 10660, 17654, 1754, true}},
-         {},
-         {}},
-        {"a pay below every employment premium tells only the others",
-         {{4, 250000, 10660, 17654, 1754, false}, {5, 80000, 0, 6654, 0, false}},
-         {},
-         {false, true, true}},
-        {"nothing before January", {}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        LedgerSheet sheet;
-        std::map<int, MonthlyPayRecord> records;
-        for (const Month& m : c.months) {
-            const std::int32_t insurance = m.health + m.pension + m.employment;
-            sheet.setCell(m.month, LedgerColumn::Pay, m.pay);
-            sheet.setCell(m.month, LedgerColumn::SocialInsurance, insurance + (m.byHand ? 1 : 0));
-            sheet.setCell(m.month, LedgerColumn::Tax, 5000);
-            records[m.month] = {m.month, m.pay, m.health, m.pension, m.employment, 5000, 0, 0};
-        }
-        for (int month : c.withoutRecord) records.erase(month);
-        const auto payRecordOf = [&](int month) -> std::optional<MonthlyPayRecord> {
-            const auto found = records.find(month);
-            if (found == records.end()) return std::nullopt;
-            return found->second;
-        };
-        EXPECT_EQ(insurancesBeforeMonth(sheet, c.months.empty() ? 1 : 6, payRecordOf), c.told);
-    }
 }
 
 TEST(LedgerGrid, NumbersTheBoxesOfEachRow) {

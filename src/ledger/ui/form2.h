@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ledger/calculation_offer.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_table.h"
-#include "ledger/ledger_tools.h"
 #include "platform/ui/reported_piece.h"
 #include "platform/ui/work_screen.h"
 
@@ -104,8 +104,8 @@ class Form2 : public WorkScreen {
     bool takeCodes();
     void handOffMonth(int month);
     void handOffBonus(int bonus);
-    void startMonthlyChoices(int month, const LedgerSheet& stored);
-    void startBonusChoices(const std::optional<int>& bonusMonth, const LedgerSheet& stored);
+    void offerMonthlyChoices(const CalculationOffer& offer);
+    void offerBonusChoices(const CalculationOffer& offer);
     PayRecordOfMonth payRecords();
     void closeFormerHandOffs();
 
@@ -134,9 +134,6 @@ class Form2 : public WorkScreen {
 
     LedgerTable table_;
     std::optional<LedgerOwner> owner_;  // whose sheet the screen works on, once codes were read
-    // The persons whose rows were last handed to the monthly and the bonus screens.
-    std::optional<LedgerOwner> monthHandOffPerson_;
-    std::optional<LedgerOwner> bonusHandOffPerson_;
     // The rows last handed to the monthly and the bonus screen and not yet written back: the
     // only rows the totals take from the grid, once, as the calculation wrote them.
     std::optional<HandedRow> handedMonth_;

@@ -7,8 +7,8 @@
 #include "common/amount.h"
 #include "common/keys.h"
 #include "common/paths.h"
+#include "ledger/calculation_offer.h"
 #include "ledger/ledger_grid.h"
-#include "ledger/ledger_tools.h"
 #include "ledger/ui/form2.h"
 #include "ledger/ui/form2_controls.h"
 #include "platform/record_error.h"
@@ -68,16 +68,10 @@ void Form2::handOffMonth(int month) {
     screens::write(form8::kForm, form8::kYearBox, workingYear());
     screens::write(form8::kForm, form8::kCompanyBox, QString::number(owner_->companyCode));
     screens::write(form8::kForm, form8::kPersonBox, QString::number(owner_->personCode));
-    // A person taken up anew starts from their own month before, never from what the screen
-    // kept for someone else; one person keeps what was last chosen.
-    if (monthHandOffPerson_ != owner_) {
-        startMonthlyChoices(month, storedRecord().sheet);
-        monthHandOffPerson_ = owner_;
-    }
+    offerMonthlyChoices(calculationOffer(storedRecord().sheet, month, payRecords()));
 }
 
-// The bonus screen takes neither the year nor the codes. It is offered the pay of the month
-// before the bonus every time.
+// The bonus screen takes neither the year nor the codes.
 void Form2::handOffBonus(int bonus) {
     if (!takeCodes()) return;
     const int row = bonusRow(bonus);
@@ -87,41 +81,35 @@ void Form2::handOffBonus(int bonus) {
     // The bonus's month as the next save would store it.
     const int monthIndex = 13 + 2 * (bonus - 1);
     const std::string monthText = datesToStore(stored.payDates)[monthIndex - 1];
-    const auto previousPay = payBeforeBonus(stored.sheet, monthText);
+    const CalculationOffer offer =
+        calculationOffer(stored.sheet, offerMonthOfBonus(monthText), payRecords());
     screens::press(form9::kForm, form9::kClearButton);
     screens::open(form9::kForm);
     screens::write(form9::kForm, form9::kBonusLabel, QString::fromStdString(formatAmount(pay)));
     screens::write(form9::kForm, form9::kBonusNumberBox, QString::number(bonus));
     screens::write(form9::kForm, form9::kManualNumberBox, QString::number(bonus));
     screens::write(form9::kForm, form9::kPreviousPayBox,
-                   previousPay ? QString::fromStdString(formatAmount(*previousPay)) : "");
-    // As for the month: a person taken up anew starts from their own month before the bonus.
-    if (bonusHandOffPerson_ != owner_) {
-        const auto month = readSmallNumber(monthText);
-        startBonusChoices(month ? std::optional<int>(*month) : std::nullopt, stored.sheet);
-        bonusHandOffPerson_ = owner_;
-    }
+                   offer.month ? QString::fromStdString(formatAmount(offer.pay)) : "");
+    offerBonusChoices(offer);
 }
 
-// The month before: its number of dependants, and the insurances its calculation was made with
-// (なし and unticked where there is none).
-void Form2::startMonthlyChoices(int month, const LedgerSheet& stored) {
-    const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(stored, month));
+// Each calculation starts from the person's records, whatever the screen kept from the row,
+// the person or the run before; the clerk may change any of it before computing.
+void Form2::offerMonthlyChoices(const CalculationOffer& offer) {
+    const auto count = static_cast<std::size_t>(offer.dependants);
     const std::size_t last = std::size(form8::kDependantsOptions) - 1;
     screens::setOption(form8::kForm, form8::kDependantsOptions[std::min(count, last)], true);
-    const InsurancesTold told = insurancesBeforeMonth(stored, month, payRecords());
+    const InsurancesTold& told = offer.insurances;
     screens::setCheck(form8::kForm, form8::kHealthCheck, told.health == false);
     screens::setCheck(form8::kForm, form8::kPensionCheck, told.pension == false);
     screens::setCheck(form8::kForm, form8::kEmploymentCheck, told.employment == true);
 }
 
-// The same for the month before the bonus's month.
-void Form2::startBonusChoices(const std::optional<int>& bonusMonth, const LedgerSheet& stored) {
-    const int month = bonusMonth.value_or(0);
-    const std::size_t count = static_cast<std::size_t>(dependantsBeforeMonth(stored, month));
+void Form2::offerBonusChoices(const CalculationOffer& offer) {
+    const auto count = static_cast<std::size_t>(offer.dependants);
     const std::size_t last = std::size(form9::kDependantsOptions) - 1;
     screens::setOption(form9::kForm, form9::kDependantsOptions[std::min(count, last)], true);
-    const InsurancesTold told = insurancesBeforeMonth(stored, month, payRecords());
+    const InsurancesTold& told = offer.insurances;
     screens::setCheck(form9::kForm, form9::kHealthCheck, told.health == true);
     screens::setCheck(form9::kForm, form9::kEmploymentCheck, told.employment == true);
 }

@@ -52,8 +52,8 @@ TEST_F(EntryOrder, APersonsOwnStatusCountsWhereverTheClerkGoesNext) {
 }
 
 // The monthly screen's dependants option and the bonus screen's previous month's pay start from
-// the person's own ledger when the person changes (the first person after a start too), never
-// from the person before; for one person they stay as last chosen.
+// the person's own records at every hand-over (the first after a start too), never from the
+// person before.
 TEST_F(EntryOrder, ThePersonBeforeLeavesNoDependantsCountOrPreviousPayBehind) {
     const auto outcomes = run(
         2,

@@ -212,9 +212,9 @@ TEST_F(LedgerRecordPairs, MonthsEnteredAfterARegistrationsClearKeepTheEarlierMon
 }
 
 // The same keys on the monthly and bonus screens before and after a start: each screen starts
-// from the person's month before as it kept the clerk's last choice within the run, and the
-// bonus is offered the pay of the month before it (320,000 for December's bonus, not bonus 1's
-// 300,000).
+// from the person's month before, which is the clerk's last choice when the months go in order,
+// and the bonus is offered the pay of the month before it (320,000 for December's bonus, not
+// bonus 1's 300,000).
 TEST_F(LedgerRecordPairs, TheSameKeysGiveTheSameRowsBeforeAndAfterAStart) {
     const auto firstHalf = [this] {
         takeUp(1);

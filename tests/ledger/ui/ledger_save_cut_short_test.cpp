@@ -71,8 +71,8 @@ class SaveCutShort : public LedgerScreenTest {
     }
     // December computed with two dependants.
     void calculateDecember() {
-        screens::setOption("Form8", "optFu2", true);
         click("Form2", form2::monthComputeButton(12));
+        screens::setOption("Form8", "optFu2", true);
         click("Form8", "Command1");
     }
 

@@ -18,8 +18,8 @@ class CalculationScreenTest : public ScreenTest {
         ScreenTest::SetUp();
         ensureDataTree("H17");
         openLedgerOf("1", "2");
-        // The person's screens were taken up once, so that the options and check boxes a test
-        // chooses stay the person's own for every hand-over that follows.
+        // Each screen handed a row once and hidden again, as after a first use. Every hand-over
+        // offers the person's records, so a test chooses options and boxes after its own.
         for (const char* button : {"Command1", "Command18"}) screens::press("Form2", button);
         screens::hide("Form8");
         screens::hide("Form9");

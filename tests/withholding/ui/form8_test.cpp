@@ -133,9 +133,9 @@ TEST_F(Form8Test, CheckBoxesAndTheNursingCareRateChangeThePremiums) {
         {nullptr, "Command3", {"12103", "17654", "0", "8600"}, "29,757"},
     };
     for (const Case& c : cases) {
+        handIn(3, "250,000");
         for (const char* box : {"chkKenkou", "chkNenkin", "chkKoho"})
             screens::setCheck("Form8", box, c.checkBox && QString(box) == c.checkBox);
-        handIn(3, "250,000");
         click("Form8", c.button);
         const Lines lines = readLines(recordPath(3));
         ASSERT_EQ(lines.size(), 8u);
@@ -145,8 +145,8 @@ TEST_F(Form8Test, CheckBoxesAndTheNursingCareRateChangeThePremiums) {
 }
 
 TEST_F(Form8Test, AnEmptyPayWritesAnEmptyRowAndAZeroRecord) {
-    choose("optFu2");
     handIn(1, "");
+    choose("optFu2");
     click("Form8", "Command1");
     EXPECT_EQ(rowOf(1), (QStringList{"", "", "", "2", "", ""}));
     EXPECT_EQ(readLines(recordPath(1)), (Lines{"1", "0", "0", "0", "0", "0", "0", "0"}));
@@ -174,7 +174,6 @@ TEST_F(Form8Test, FiveOrMoreAsksTheCountUntilAllowedOrCancelled) {
         {{"100", std::nullopt}, 1, "unwritten"},
     };
     for (const Case& c : cases) {
-        choose("optFu5");
         dialogs->messages.clear();
         dialogs->inputPrompts.clear();
         dialogs->inputs.assign(c.answers.begin(), c.answers.end());
@@ -182,6 +181,7 @@ TEST_F(Form8Test, FiveOrMoreAsksTheCountUntilAllowedOrCancelled) {
         std::filesystem::remove(drives->host(recordPath(6)));
         screens::write("Form2", "Text60", "unwritten");
         Screen& form = handIn(6, "600,000");
+        choose("optFu5");
         click("Form8", "Command1");
 
         EXPECT_EQ(dialogs->inputPrompts.size(), c.answers.size());

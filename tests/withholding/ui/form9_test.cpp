@@ -47,9 +47,9 @@ class Form9Test : public CalculationScreenTest {
 };
 
 TEST_F(Form9Test, ABonusOf500000IsComputedWrittenBackTotalledAndSaved) {
+    Screen& form = handIn(1, "500,000");
     chooseInsurances(true, true);
     screens::setOption("Form9", "optFu2", true);
-    Screen& form = handIn(1, "500,000");
     form.setTextOf("Text1", "300000");
     click("Form9", "Command1");
 
@@ -63,10 +63,10 @@ TEST_F(Form9Test, ABonusOf500000IsComputedWrittenBackTotalledAndSaved) {
 TEST_F(Form9Test, EachBonusGoesToItsRowAndTheOptionsSetTheDependants) {
     const std::tuple<int, const char*, QString> cases[] = {
         {2, "Option2", "6"}, {3, "optFu5", "7"}, {1, "optFu0", ""}};
-    chooseInsurances(false, false);
     for (const auto& [number, option, dependants] : cases) {
-        screens::setOption("Form9", option, true);
         handIn(number, "200,000");
+        chooseInsurances(false, false);
+        screens::setOption("Form9", option, true);
         click("Form9", "Command1");
         EXPECT_EQ(rowOf(number), (QStringList{"200,000", "", "200,000", dependants, "", ""}))
             << number;
@@ -83,8 +83,8 @@ TEST_F(Form9Test, ACompanyCodeLeftInThePreviousPayBoxCountsAsThatPay) {
 }
 
 TEST_F(Form9Test, AnOverflowIsReportedBeforeAnythingIsWritten) {
-    chooseInsurances(true, false);
     Screen& form = handIn(1, "715,827,883");
+    chooseInsurances(true, false);
     form.setTextOf("Text1", "300000");
     click("Form9", "Command1");
 

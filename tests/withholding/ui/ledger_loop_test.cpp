@@ -101,17 +101,19 @@ TEST_F(LedgerLoopTest, EachMonthTheCalculationScreenStartsInItsFirstBoxAndEnterA
         QStringList row;
     };
     const QStringList automatic250000{"250,000", "28,314", "221,686", "", "8,680", "8,680"};
+    // Offered the count typed into the month before.
+    const QStringList automaticOneDependant{"250,000", "28,314", "221,686", "1", "6,140", "6,140"};
     const Case cases[] = {
         {1,
          "300000",
          "42000\r6530\r1\r\r",
          {"300,000", "42,000", "258,000", "1", "6,530", "6,530"}},
-        {2, "250000", "\b\b\r", automatic250000},
+        {2, "250000", "\b\b\r", automaticOneDependant},
         {3,
          "300000",
          "42000\r6530\r1\r\r",
          {"300,000", "42,000", "258,000", "1", "6,530", "6,530"}},
-        {4, "250000", "\b\b\r", automatic250000},  // the focus had last been on 介護保険なし
+        {4, "250000", "\b\b\r", automaticOneDependant},  // the focus had last been on 介護保険なし
         {12, "250000", "28314\r8680\r\r\r", automatic250000},
     };
     Screen& screen = screens::touch("Form8");

@@ -24,10 +24,6 @@ QString digits(std::int64_t value) {
     return QString::fromStdString(decimal(value));
 }
 
-std::optional<std::int32_t> code16(const QString& text) {
-    return readSmallNumber(text.toStdString());
-}
-
 // The range frame's caption, which titles what its runs and 同 tell.
 const char* const kRangeTitle = "特定の印刷";
 
@@ -37,14 +33,14 @@ const char* const kEmptiedByEnd[] = {kFirstCodeBox, kLastCodeRangeBox, kLastCode
 }  // namespace
 
 std::optional<std::int32_t> Form17::companyCode() const {
-    return code16(textOf(kCompanyBox));
+    return carriedCode(textOf(kCompanyBox).toStdString());
 }
 
 // The handed-over person, loaded as every run step loads its person. Nothing is shown: each run
 // loads its persons again.
 void Form17::load() {
     const auto company = companyCode();
-    const auto person = code16(textOf(kPersonBox));
+    const auto person = carriedCode(textOf(kPersonBox).toStdString());
     if (!company || !person) return;
     const PrintDataLoad loaded = loadBatchPerson(
         data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company, *person);

@@ -131,7 +131,7 @@ class Form2 : public WorkScreen {
     void connectPayStatements();
     void showPayStatement(int month);
 
-    LedgerTable table_;
+    LedgerSheet sheet_;                 // the sheet of owner_, made anew by each load
     std::optional<LedgerOwner> owner_;  // whose sheet the screen works on, once codes were read
     // The persons whose rows were last handed to the monthly and the bonus screens.
     std::optional<LedgerOwner> monthHandOffPerson_;

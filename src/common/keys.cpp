@@ -24,8 +24,8 @@ std::optional<std::int32_t> personKey(std::int64_t companyCode, std::int64_t per
 
 std::optional<TypedCodes> typedCodes(std::string_view companyText, std::string_view personText,
                                      CodeRange range) {
-    const auto company = readSmallNumber(companyText);
-    const auto person = readSmallNumber(personText);
+    const auto company = carriedCode(companyText);
+    const auto person = carriedCode(personText);
     if (!company || !person) return std::nullopt;
     if (range == CodeRange::Own && !isOwnPersonCode(*person)) return std::nullopt;
     const auto key = personKey(*company, *person);
@@ -58,6 +58,10 @@ CodeBoxReading readCodeBox(std::string_view typed, std::string_view box) {
     const TypedNumber reading = readTypedNumber(typed, kSigned32Range);
     if (reading.kind == TypedNumber::Kind::Number) return {reading.value, reading.kind, {}};
     return {std::nullopt, reading.kind, codeBoxRefusal(box, typed)};
+}
+
+std::optional<std::int32_t> carriedCode(std::string_view text) {
+    return readCodeBox(text, {}).code;
 }
 
 std::int32_t takeCode(std::string_view typed, std::string_view box, std::int32_t empty) {

@@ -31,8 +31,8 @@ bool isOwnPersonCode(std::int64_t personCode);
 
 // CompanyCode × 100 + PersonCode; no value when it leaves the signed 32-bit range.
 std::optional<std::int32_t> personKey(std::int64_t companyCode, std::int64_t personCode);
-// The codes typed in a company box and a person box, each a whole number of the signed 16-bit
-// range, and their key; none when a code does not read so, when the key leaves 32 bits, or, for
+// The codes in a company box and a person box, each read as every code box is (readCodeBox),
+// and their key; none when a code does not read so, when the key leaves 32 bits, or, for
 // CodeRange::Own, when the person code is not one of the company's own.
 enum class CodeRange { Any, Own };
 struct TypedCodes {
@@ -65,6 +65,9 @@ struct CodeBoxReading {
     std::string refusal;
 };
 CodeBoxReading readCodeBox(std::string_view typed, std::string_view box);
+// The code a box holds that carries a code from screen to screen (the main menu's choice in a
+// screen's hidden boxes): read as every code box is (readCodeBox), none when it gives no code.
+std::optional<std::int32_t> carriedCode(std::string_view text);
 // The code typed, `empty` for an empty box; a TypedValueRefused with the box's refusal for any
 // other text, so that an action reading its boxes first stops before it writes anything.
 std::int32_t takeCode(std::string_view typed, std::string_view box, std::int32_t empty = 0);

@@ -4,7 +4,6 @@
 // withholding tax and number of dependants; and the pay-day texts that go with it.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace nencho {
@@ -65,17 +64,6 @@ struct LedgerOwner {
     std::int32_t companyCode = 0;
     std::int32_t personCode = 0;
     friend auto operator<=>(const LedgerOwner&, const LedgerOwner&) = default;
-};
-
-// The ledger screen's sheets, one per company and person it has worked on.
-class LedgerTable {
-  public:
-    // The owner's sheet; an owner not seen before has an empty one.
-    LedgerSheet& sheet(const LedgerOwner& owner) { return sheets_[owner]; }
-    void reset(const LedgerOwner& owner) { sheets_[owner] = LedgerSheet{}; }
-
-  private:
-    std::map<LedgerOwner, LedgerSheet> sheets_;
 };
 
 }  // namespace nencho

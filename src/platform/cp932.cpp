@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "common/utf8.h"
+
 namespace nencho {
 
 namespace {
@@ -39,14 +41,6 @@ class Converter {
     iconv_t handle_;
 };
 
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTwins{{
     {"〜", "～"},  // U+301C → U+FF5E
     {"−", "－"},   // U+2212 → U+FF0D
@@ -63,8 +57,7 @@ std::string mapToCp932Twins(std::string_view utf8) {
     std::string result;
     result.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t len =
-            std::min(utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const std::size_t len = characterLength(utf8.substr(i));
         const std::string_view ch = utf8.substr(i, len);
         std::string_view replacement = ch;
         for (const auto& [from, to] : kTwins)
@@ -82,8 +75,7 @@ std::optional<std::string> encodeCp932(std::string_view utf8, std::string* offen
     // Character by character, so that a character that would come back as another one
     // (the converter maps a few one way only) is refused too.
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t len =
-            std::min(utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const std::size_t len = characterLength(utf8.substr(i));
         const std::string_view ch = utf8.substr(i, len);
         auto bytes = encoder.convert(ch);
         std::optional<std::string> back = bytes ? decoder.convert(*bytes) : std::nullopt;

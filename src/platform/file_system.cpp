@@ -156,8 +156,9 @@ int syncFile(int fd, const fs::path& target) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// A save cut short leaves its temporary file beside its target. The first write of this run into
-// a folder removes those older than the run, so that no start has to read every folder.
+// A save cut short leaves its temporary file beside its target. A start removes those of the data
+// folders; the first write of this run into a folder removes those older than the run, in any
+// other folder (a backup's) too.
 void sweepTemporaryFiles(const fs::path& folder) {
     static const fs::file_time_type runStart = fs::file_time_type::clock::now();
     static std::set<std::string> swept;

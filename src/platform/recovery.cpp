@@ -31,20 +31,21 @@ bool isLeftByUnfinishedWork(std::string_view name) {
            KeptFiles::isListName(name) || isTemporaryFileName(name);
 }
 
-// The files left by unfinished work in the data root, and in its folders too when asked, by system
-// path: of temporary files only those older than the run, the rest whatever their times. Only
-// names are read for the many record files; details only for the few left. The data root is the
-// program's however it is reached (a link to another disk too), and so is a folder of it that is
-// a link bearing one of the names the program gives its folders (isDataFolderName): its saves
+// The files left by unfinished work in the data root, and the temporary files of saves cut short
+// in its folders, where the saves write; with everyKindInFolders, every kind in the folders too.
+// By system path: of temporary files only those older than the run, the rest whatever their times.
+// Only names are read for the many record files; details only for the few left. The data root is
+// the program's however it is reached (a link to another disk too), and so is a folder of it that
+// is a link bearing one of the names the program gives its folders (isDataFolderName): its saves
 // write there. Any other link is followed nowhere: neither a folder nor a file reached through
 // one is the program's.
-std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool inFolders) {
+std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool everyKindInFolders) {
     std::vector<FoundFile> found;
     const auto root = DriveMap::instance().hostPath(dataRootFolder());
     std::error_code ec;
     if (!root || !fs::is_directory(*root, ec)) return found;
-    auto scan = [&](const std::string& systemFolder) {
-        for (const std::string& name : fileNamesIn(systemFolder, isLeftByUnfinishedWork)) {
+    auto scan = [&](const std::string& systemFolder, bool (*isLeft)(std::string_view)) {
+        for (const std::string& name : fileNamesIn(systemFolder, isLeft)) {
             const std::string systemPath = systemFolder + "\\" + name;
             if (isTemporaryFileName(name)) {
                 std::error_code ignored;
@@ -54,8 +55,7 @@ std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool inFolders) 
             found.push_back({systemPath, name});
         }
     };
-    scan(dataRootFolder());
-    if (!inFolders) return found;
+    scan(dataRootFolder(), isLeftByUnfinishedWork);
     for (const fs::directory_entry& entry : fs::directory_iterator(*root, ec)) {
         std::error_code ignored;
         const std::string name = entry.path().filename().string();
@@ -63,7 +63,9 @@ std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool inFolders) 
         const bool programFolder =
             fs::is_directory(status) || (fs::is_symlink(status) && isDataFolderName(name) &&
                                          fs::is_directory(entry.status(ignored)));
-        if (programFolder) scan(dataRootFolder() + "\\" + name);
+        if (programFolder)
+            scan(dataRootFolder() + "\\" + name,
+                 everyKindInFolders ? isLeftByUnfinishedWork : isTemporaryFileName);
     }
     return found;
 }
@@ -222,8 +224,8 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart, const PersonNa
     RecoveryReport report;
     if (!folderExists(dataRootFolder())) return report;
     // With no mark left (a keep list in the data root is a mark too) no work of several files
-    // was cut short, and the folders of records need no look: a save's own temporary file is
-    // removed when its folder is next written.
+    // was cut short: of the folders of records only the temporary files of saves cut short there
+    // are looked for.
     const std::vector<std::string> marks = marksLeft();
     std::vector<FoundFile> files = filesBefore(runStart, !marks.empty());
     if (marks.empty() && std::any_of(files.begin(), files.end(), [](const FoundFile& file) {

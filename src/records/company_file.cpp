@@ -8,8 +8,6 @@ namespace nencho {
 
 namespace {
 
-inline constexpr std::int32_t kCodeWithoutNumber = 999;
-
 void writeDate(RecordWriter& writer, const CompanyDate& date) {
     writer.number(date.year).number(date.month).number(date.day);
 }
@@ -79,10 +77,9 @@ LegacyCompanyLayout loadLegacyCompanyFile(std::int64_t companyCode) {
 }
 
 std::optional<std::int32_t> registrationCode(std::string_view codeBox) {
-    const TypedNumber typed = readTypedNumber(codeBox, {1, kLastCompanyCode});
-    if (typed.kind == TypedNumber::Kind::Empty) return kCodeWithoutNumber;
-    if (typed.kind != TypedNumber::Kind::Number) return std::nullopt;
-    return typed.value;
+    const auto code = readCodeBox(codeBox, kCompanyCodeName).code;
+    if (!code || *code < 1 || *code > kLastCompanyCode) return std::nullopt;
+    return code;
 }
 
 std::string capitalBoxText(std::int32_t capital) {

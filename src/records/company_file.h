@@ -66,8 +66,8 @@ CompanyRecord loadCompanyFile(std::int64_t companyCode,
 // The 19 lines of the corporate-tax program's file of that code. Throws like loadCompanyFile.
 LegacyCompanyLayout loadLegacyCompanyFile(std::int64_t companyCode);
 
-// The code a registration stores for the code box, read as typed: 999 when the box is empty;
-// no value when it holds no number as written, or a number outside 1 to 999, where no company
+// The code a registration stores for the code box, read as typed (readCodeBox); no value when
+// the box is empty, holds no number as written, or a number outside 1 to 999, where no company
 // list would show it.
 std::optional<std::int32_t> registrationCode(std::string_view codeBox);
 

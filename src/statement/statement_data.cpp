@@ -194,6 +194,16 @@ const std::string& dependantName(const PrintData& data, int row) {
     return data.dependantTable[row][kDependantNameColumn];
 }
 
+// Where a name of the remarks stands: the row of the dependant table, and its offset from the
+// copy's origin.
+struct NamePlace {
+    int row;
+    int x;
+};
+// The two lines of names, the spouse's first, 15 mm apart.
+constexpr NamePlace kFirstNameLine[] = {{kSpouseRow, 22}, {2, 37}, {3, 52}, {4, 67}};
+constexpr NamePlace kSecondNameLine[] = {{5, 22}, {6, 37}};
+
 // The sign's place (a blank or "-"), the digits, and a closing blank.
 std::string birthNumber(std::int64_t value) {
     const std::string sign = value < 0 ? "-" : " ";
@@ -207,6 +217,21 @@ double before(int rule, int pixels) {
 }
 double after(int rule, int pixels) {
     return rule + statementRuleWidth(pixels) / 2 + 0.2;
+}
+
+// A line of names at y: a name longer than its room is printed smaller, a millimetre clear of the
+// next name on its line; a name with no name after it may use the room to the line's end, short
+// of the rule at 82 that ends the remarks.
+void drawNameLine(DataPen& pen, const PrintData& data, int y, std::span<const NamePlace> line) {
+    for (auto place = line.begin(); place != line.end(); ++place) {
+        const auto next = std::find_if(place + 1, line.end(), [&](const NamePlace& later) {
+            return !dependantName(data, later.row).empty();
+        });
+        const double right =
+            next != line.end() ? next->x + kStatementDataCorrection - 1.0 : before(82, 3);
+        pen.fittedText(place->x, y, right - (place->x + kStatementDataCorrection),
+                       dependantName(data, place->row));
+    }
 }
 
 // The telephone number stands right of the payer's name, further right in the lower copies.
@@ -245,15 +270,8 @@ void drawPayeeBlock(DataPen& pen, const PrintData& data, bool upperCopy) {
     pen.rightAlignedAmount(138, 29, result(data, AdjustmentValue::AnnualTax), after(114, 3),
                            before(141, 6));
     pen.size(9);
-    // The names stand 15 mm apart: a longer name is printed smaller instead of running into the
-    // next one, and keeps a millimetre clear of it.
-    constexpr double kNameWidth = 14;
-    pen.fittedText(22, 54, kNameWidth, dependantName(data, kSpouseRow));
-    pen.fittedText(37, 54, kNameWidth, dependantName(data, 2));
-    pen.fittedText(52, 54, kNameWidth, dependantName(data, 3));
-    pen.fittedText(67, 54, kNameWidth, dependantName(data, 4));
-    pen.fittedText(22, 57, kNameWidth, dependantName(data, 5));
-    pen.fittedText(37, 57, kNameWidth, dependantName(data, 6));
+    drawNameLine(pen, data, 54, kFirstNameLine);
+    drawNameLine(pen, data, 57, kSecondNameLine);
     pen.textIf(data.personPosition == "代表取締役", 89, 18, "代表取締役");
     pen.textIf(data.personPosition == "取締役", 89, 18, "取締役");
     pen.textIf(data.personPosition == "監査役", 89, 18, "監査役");

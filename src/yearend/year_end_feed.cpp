@@ -88,12 +88,6 @@ InsuranceRecord recomputedInsuranceRecord(const std::optional<InsuranceRecord>& 
     return record;
 }
 
-DependantsRecord recomputedDependantsRecord(const std::optional<DependantsRecord>& stored,
-                                            const PersonEntry& person,
-                                            std::optional<std::int32_t> dependantsInAll) {
-    return takenUpDependants(stored.value_or(clearedSheetRecord()), person, dependantsInAll).record;
-}
-
 std::vector<std::string> feedLedgerSave(const std::string& taxYearCode, std::int32_t personKey,
                                         std::optional<std::int32_t> decemberDependants) {
     std::vector<std::string> left;

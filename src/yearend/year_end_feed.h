@@ -20,13 +20,6 @@ namespace nencho {
 // a person without one gets an empty one. Throws a Failure when a sum leaves the range.
 InsuranceRecord recomputedInsuranceRecord(const std::optional<InsuranceRecord>& stored);
 
-// The dependants record as the dependants sheet takes the person up and computes it (a person
-// without one as the cleared sheet), with the number of dependants given, or the stored one.
-// Throws a Failure when a count or an amount leaves the range.
-DependantsRecord recomputedDependantsRecord(
-    const std::optional<DependantsRecord>& stored, const PersonEntry& person,
-    std::optional<std::int32_t> dependantsInAll = std::nullopt);
-
 // What a save of the ledger writes beside the ledger: both records of the person and year
 // computed again, the dependants with the statuses of the person record (none when it is missing
 // or cannot be read) and December's number of dependants once December is computed (until then,

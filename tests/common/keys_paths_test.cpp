@@ -36,7 +36,9 @@ TEST(RecordNames, KeysOutsideThirtyTwoBitsHaveNoName) {
     EXPECT_FALSE(yearFileNumber(300'000'000, YearFileKind::Ledger));
 }
 
-TEST(RecordNames, TypedCodesReadAs16BitNumbersGiveTheirKey) {
+// Read as every code box is: a code beyond 16 bits is a code, one that is no number as typed or
+// whose key leaves 32 bits gives none.
+TEST(RecordNames, TypedCodesReadAsCodeBoxesGiveTheirKey) {
     struct Case {
         const char* company;
         const char* person;
@@ -44,11 +46,19 @@ TEST(RecordNames, TypedCodesReadAs16BitNumbersGiveTheirKey) {
         std::optional<std::int32_t> key;
     };
     const Case cases[] = {
-        {"1", "2", CodeRange::Any, 102},           {" 327 ", "68", CodeRange::Own, 32'768},
-        {"1", "100", CodeRange::Any, 200},         {"1", "100", CodeRange::Own, std::nullopt},
-        {"1", "0", CodeRange::Own, std::nullopt},  {"1", "99", CodeRange::Own, 199},
-        {"", "2", CodeRange::Any, std::nullopt},   {"1", "x", CodeRange::Any, std::nullopt},
-        {"32767", "1", CodeRange::Any, 3'276'701}, {"32768", "1", CodeRange::Any, std::nullopt},
+        {"1", "2", CodeRange::Any, 102},
+        {" 327 ", "68", CodeRange::Own, 32'768},
+        {"1", "100", CodeRange::Any, 200},
+        {"1", "100", CodeRange::Own, std::nullopt},
+        {"1", "0", CodeRange::Own, std::nullopt},
+        {"1", "99", CodeRange::Own, 199},
+        {"", "2", CodeRange::Any, std::nullopt},
+        {"1", "x", CodeRange::Any, std::nullopt},
+        {"32767", "1", CodeRange::Any, 3'276'701},
+        {"32768", "1", CodeRange::Any, 3'276'801},
+        {"1,2", "1", CodeRange::Any, std::nullopt},
+        {"1", "7.5", CodeRange::Any, std::nullopt},
+        {"21474837", "0", CodeRange::Any, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typedPersonKey(c.company, c.person, c.range), c.key)

@@ -67,22 +67,47 @@ TEST_F(RecoveryTest, TemporaryFilesOfEarlierRunsAreRemovedAndThoseOfThisRunKept)
     EXPECT_TRUE(fs::is_directory(drives.host(kLedger + ".tmp-f0ld3r")));
 }
 
-// With no mark of unfinished work only the data root is read at the start; a save's temporary
-// file cut short in a folder goes when that folder is next written.
-TEST_F(RecoveryTest, WithoutAMarkOnlyTheDataRootIsLookedAtAndAFolderIsSweptWhenNextWritten) {
-    leave("c:\\年末調整\\a.txt.tmp-r0o0t0", "half");
-    leave(kLedger + ".tmp-a1B2c3", "half");
-    leave("c:\\年末調整\\個人名\\102.txt.tmp-zzzzzz", "half");
-    leave(FileSwitch::planPathFor("c:\\年末調整\\個人名\\102.txt"), "replace\tc:\\x\n");
+// A save outside any work of several files (a selection's, a look's, a follow's) killed before
+// its rename leaves its temporary file where the saves write, in a year folder too, and no mark:
+// the start removes the program's own temporary files there, and no other file. Without a mark a
+// plan is left as it is: no work of several files was cut short.
+TEST_F(RecoveryTest, AStartAfterAKillRemovesTheTemporaryFilesOfTheSavesAndNothingElse) {
+    const std::string person = "c:\\年末調整\\個人名\\102.txt";
+    leave(kLedger, "ledger");
+    leave(person, "person");
+    for (const std::string& path : {kLedger, person, std::string("c:\\年末調整\\a.txt")}) {
+        // Stopped at the rename, after the temporary file's write and sync.
+        EXPECT_TRUE(test::runWithFault(test::FileFaults::Mode::Stop, 3, [&] {
+            writeFile(path, "saved");
+        })) << path;
+    }
+    // The clerk's own files, names that only look like the program's, a folder of the clerk's in
+    // a year folder and a plan: none of them is touched.
+    const std::vector<std::string> others{
+        "c:\\年末調整\\H17年末調整\\メモ.txt",
+        kLedger + ".tmp-a1B2c",
+        kLedger + ".tmp-a1.2c3",
+        "c:\\年末調整\\H17年末調整\\控え\\1020.txt.tmp-a1B2c3",
+        FileSwitch::planPathFor(person),
+    };
+    for (const std::string& path : others) leave(path, "other");
+    ASSERT_EQ(test::dataSnapshot().size(), 2 + others.size() + 3);
 
-    const RecoveryReport report = recoverUnfinishedWork(runStart);
-    EXPECT_EQ(report.removedTemporaryFiles, 1);  // the one in the data root
+    const RecoveryReport report = test::startAgain();
+    EXPECT_EQ(report.removedTemporaryFiles, 3);
     EXPECT_EQ(report.finishedChanges, 0);
-    EXPECT_TRUE(fileExists(kLedger + ".tmp-a1B2c3"));
-
-    writeFile(kJanuary, "january");
-    EXPECT_FALSE(fileExists(kLedger + ".tmp-a1B2c3"));
-    EXPECT_TRUE(fileExists("c:\\年末調整\\個人名\\102.txt.tmp-zzzzzz"));  // not written yet
+    EXPECT_TRUE(report.problems.empty());
+    const auto relative = [](std::string path) {
+        std::replace(path.begin(), path.end(), '\\', '/');
+        return path.substr(std::string("c:/").size());
+    };
+    std::vector<std::pair<std::string, std::string>> kept{{relative(kLedger), "ledger"},
+                                                          {relative(person), "person"}};
+    for (const std::string& path : others) kept.emplace_back(relative(path), "other");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(test::dataSnapshot(), kept);
+    EXPECT_NE(recoveryMessage(report).find("一時ファイル 3 個"), std::string::npos);
+    EXPECT_TRUE(test::startAgain().empty());
 }
 
 // A mark is removed once its work is put right, so the start after finds nothing.

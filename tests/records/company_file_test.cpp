@@ -98,10 +98,12 @@ TEST(LegacyCompanyLayout, ReadsNineteenLinesWithoutRepresentativeName) {
     EXPECT_EQ(values.phone, "022 123 4567");  // an unquoted field is taken as it stands
 }
 
-TEST(CompanyCode, AnEmptyBoxGives999AndWhatIsNoCodeOfTheListsIsRefused) {
+// An empty box is no code: registration never stores one the clerk did not type.
+TEST(CompanyCode, WhatIsNoCodeOfTheListsIsRefusedAnEmptyBoxToo) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"", 999},
-        {"  ", 999},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"　", std::nullopt},
         {"abc", std::nullopt},
         {"7a", std::nullopt},
         {"12番", std::nullopt},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -349,34 +350,68 @@ TEST(StatementData, ABirthDateNeverEnteredPrintsZeros) {
     EXPECT_NE(findText(withSign, "-3 "), nullptr);
 }
 
-// The remarks name the spouse and the dependants 15 mm apart: a name too long for its place is
-// printed smaller, level with its line, and never runs into the next name; a short one keeps 9
-// points.
-TEST(StatementData, EveryNameOfTheRemarksKeepsToItsPlace) {
-    const auto namesOf = [](const char* name) {
-        PrintData data = test::statementFixturePerson();
-        for (int row = 1; row <= 6; ++row) data.dependantTable[row][1] = name;
-        std::vector<PrintOperation> names;
-        for (const PrintOperation& text : dataTexts(printed(data, StatementPart::FormAndData)))
-            if (text.text == name) names.push_back(text);
-        EXPECT_NO_THROW(checkStatementShift(data, StatementPart::FormAndData, {}));
-        return names;
+// The remarks name the spouse and the dependants 15 mm apart, on two lines: a name too long for
+// its room is printed as large as fits, level with its line, never running into the next name on
+// its line but a millimetre clear of it; a name with no name after it on its line may use the
+// room to the line's end, short of the rule that ends the remarks. A name that fits keeps 9
+// points, a five-character name as the line's last dependant too.
+TEST(StatementData, EveryNameOfTheRemarksKeepsToItsRoom) {
+    constexpr int kFirstName = 10;  // the names' place among each copy's texts (fixtureCopy)
+    const std::size_t copyTexts = fixtureCopy(100).size();
+    const std::size_t copyStarts[] = {0, copyTexts, 2 * copyTexts + 8, 3 * copyTexts + 8};
+    const int placeX[] = {22, 37, 52, 67, 22, 37};  // rows 1 to 6, from the copy's origin
+    const int lastOfLine[] = {4, 4, 4, 4, 6, 6};    // the last row of each row's line
+    const double lineRight = 82 - statementRuleWidth(3) / 2 - 0.2;
+    const auto inkOf = [](const std::string& name, double points) {
+        return emsOf(name) * points * kMillimetresPerPoint;
     };
-    const double em9 = 9 * kMillimetresPerPoint;
-    const auto places = namesOf("山田花子");
-    ASSERT_EQ(places.size(), 6u * 4);
-    for (const PrintOperation& place : places) EXPECT_EQ(place.fontSize, 9);
-    for (const char* name :
-         {"田中　一郎", "高橋　美智子", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ"}) {
-        SCOPED_TRACE(name);
-        const auto names = namesOf(name);
-        ASSERT_EQ(names.size(), places.size());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const double em = names[i].fontSize * kMillimetresPerPoint;
-            EXPECT_LT(names[i].fontSize, 9);
-            EXPECT_LE(emsOf(name) * em, 14 + 1e-9);
-            EXPECT_DOUBLE_EQ(names[i].x, places[i].x);
-            EXPECT_NEAR(names[i].y + em / 2, places[i].y + em9 / 2, 1e-9);
+    const std::string fits = "山田花子";
+    const std::string five = "山田　太郎";
+    const std::string six = "高橋　美智子";
+    const std::string long26 = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
+    struct Case {
+        const char* what;
+        std::array<std::string, 6> names;  // rows 1 (the spouse) to 6; empty: no name
+    };
+    const Case cases[] = {
+        {"every name fits", {fits, fits, fits, fits, fits, fits}},
+        {"five characters everywhere", {five, five, five, five, five, five}},
+        {"six characters everywhere", {six, six, six, six, six, six}},
+        {"too long everywhere", {long26, long26, long26, long26, long26, long26}},
+        {"山田　太郎 as the first line's last dependant", {"", "", "", five, "", ""}},
+        {"no name after the first dependant", {long26, five, "", "", six, ""}},
+    };
+    const auto places =
+        dataTexts(printed(test::statementFixturePerson(), StatementPart::FormAndData));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintData data = test::statementFixturePerson();
+        for (int row = 1; row <= 6; ++row) data.dependantTable[row][1] = c.names[row - 1];
+        EXPECT_NO_THROW(checkStatementShift(data, StatementPart::FormAndData, {}));
+        const auto texts = dataTexts(printed(data, StatementPart::FormAndData));
+        for (const std::size_t start : copyStarts) {
+            for (int row = 1; row <= 6; ++row) {
+                SCOPED_TRACE(row);
+                const std::string& name = c.names[row - 1];
+                const PrintOperation& op = texts[start + kFirstName + row - 1];
+                ASSERT_EQ(op.text, name);
+                if (name.empty()) continue;
+                const int last = lastOfLine[row - 1];
+                int next = row + 1;
+                while (next <= last && c.names[next - 1].empty()) ++next;
+                const double room = next <= last ? placeX[next - 1] - placeX[row - 1] - 1.0
+                                                 : lineRight - (placeX[row - 1] - 2);
+                EXPECT_LE(inkOf(name, op.fontSize), room + 1e-9);
+                if (inkOf(name, 9) <= room)
+                    EXPECT_EQ(op.fontSize, 9);
+                else
+                    EXPECT_GT(inkOf(name, op.fontSize + 0.1), room);
+                // At its place, level with its line.
+                const PrintOperation& place = places[start + kFirstName + row - 1];
+                const double em = op.fontSize * kMillimetresPerPoint;
+                EXPECT_DOUBLE_EQ(op.x, place.x);
+                EXPECT_NEAR(op.y + em / 2, place.y + 9 * kMillimetresPerPoint / 2, 1e-9);
+            }
         }
     }
 }

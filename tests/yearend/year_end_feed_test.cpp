@@ -35,6 +35,14 @@ DependantsRecord storedDependants(std::int32_t inAll, std::int32_t specific = 1,
     return computedRecord(computeDependantsDeduction(input), table);
 }
 
+// The dependants record as a save of the ledger computes it again: the dependants sheet taking the
+// person up (a person without one as the cleared sheet), with the number of dependants given, or
+// the stored one.
+DependantsRecord takenUp(const std::optional<DependantsRecord>& stored, const PersonEntry& person,
+                         std::optional<std::int32_t> dependantsInAll = std::nullopt) {
+    return takenUpDependants(stored.value_or(clearedSheetRecord()), person, dependantsInAll).record;
+}
+
 PersonEntry personWith(std::optional<PersonStatus> status) {
     PersonEntry person;
     person.setOwnCondition(status);
@@ -111,8 +119,7 @@ TEST(YearEndFeed, TheDependantsRecordIsComputedAgainWithTheNumberAndTheStatuses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DependantsRecord record =
-            recomputedDependantsRecord(c.stored, personWith(c.status), c.inAll);
+        const DependantsRecord record = takenUp(c.stored, personWith(c.status), c.inAll);
         EXPECT_EQ(record.totalDeduction, c.total);
         EXPECT_EQ(record.basicAndDependantsDeduction, c.basic);
         EXPECT_EQ(record.specificDependantCount, c.specificCount);
@@ -124,7 +131,7 @@ TEST(YearEndFeed, TheDependantsRecordIsComputedAgainWithTheNumberAndTheStatuses)
         EXPECT_EQ(record.dependants, typed.dependants);
         EXPECT_EQ(record.typedCounts, typed.typedCounts);
         // Taken up again with its own number, the record stays as it is.
-        EXPECT_EQ(recomputedDependantsRecord(record, personWith(c.status)), record);
+        EXPECT_EQ(takenUp(record, personWith(c.status)), record);
     }
 }
 
@@ -132,13 +139,13 @@ TEST(YearEndFeed, TheDependantsRecordIsComputedAgainWithTheNumberAndTheStatuses)
 // kept and count again.
 TEST(YearEndFeed, ConditionsLeftUncountedCountAgainOnceTheNumberAllowsThem) {
     const PersonEntry person = personWith(PersonStatus::SpecialDisabled);
-    const DependantsRecord stored = recomputedDependantsRecord(storedDependants(2, 2), person);
+    const DependantsRecord stored = takenUp(storedDependants(2, 2), person);
     ASSERT_EQ(stored.specificDependantAddition, 500'000);
-    const DependantsRecord none = recomputedDependantsRecord(stored, person, 0);
+    const DependantsRecord none = takenUp(stored, person, 0);
     EXPECT_EQ(none.specificDependantAddition, 0);
     EXPECT_EQ(none.totalDeduction, 780'000);  // the person's own 400,000 and basic deduction
     EXPECT_EQ(none.typedCounts.specificDependant, 2);
-    EXPECT_EQ(recomputedDependantsRecord(none, person, 2), stored);
+    EXPECT_EQ(takenUp(none, person, 2), stored);
 }
 
 class YearEndFeedFiles : public ::testing::Test {

@@ -9,7 +9,7 @@
 namespace nencho {
 namespace {
 
-TEST(SheetOwner, NamesOnlyACompanysOwnPersonWithCodesOfSixteenBits) {
+TEST(SheetOwner, NamesOnlyACompanysOwnPersonWithCodesAsTyped) {
     struct Case {
         const char* company;
         const char* person;
@@ -22,9 +22,11 @@ TEST(SheetOwner, NamesOnlyACompanysOwnPersonWithCodesOfSixteenBits) {
         {"", "2", std::nullopt},
         {"1", "", std::nullopt},
         {"1", "乙", std::nullopt},
-        {"32768", "1", std::nullopt},
-        {"1", "0", std::nullopt},    // no person of the company's own
-        {"1", "100", std::nullopt},  // would be person 0 of company 2
+        {"32768", "1", 3'276'801},
+        {"1,2", "1", std::nullopt},
+        {"21474837", "1", std::nullopt},  // the key would leave 32 bits
+        {"1", "0", std::nullopt},         // no person of the company's own
+        {"1", "100", std::nullopt},       // would be person 0 of company 2
     };
     for (const Case& c : cases) {
         const auto owner = sheetOwner("H17", c.company, c.person);

@@ -23,10 +23,6 @@ QString digits(std::int64_t value) {
     return QString::fromStdString(decimal(value));
 }
 
-std::optional<std::int32_t> code16(const QString& text) {
-    return readSmallNumber(text.toStdString());
-}
-
 // The range frame's caption, which titles what its runs and 同 tell.
 const char* const kRangeTitle = "特定の印刷";
 
@@ -36,14 +32,14 @@ const char* const kEmptiedByEnd[] = {kFirstCodeBox, kLastCodeRangeBox, kLastCode
 }  // namespace
 
 std::optional<std::int32_t> Form17::companyCode() const {
-    return code16(textOf(kCompanyBox));
+    return carriedCode(textOf(kCompanyBox).toStdString());
 }
 
 // The handed-over person, loaded as every run step loads its person. Nothing is shown: each run
 // and each document button loads its persons again.
 void Form17::load() {
     const auto company = companyCode();
-    const auto person = code16(textOf(kPersonBox));
+    const auto person = carriedCode(textOf(kPersonBox).toStdString());
     if (!company || !person) return;
     loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(), *company,
                     *person);
@@ -106,7 +102,7 @@ void Form17::run(const QString& title, BatchDocument document, const RangeReadin
 void Form17::printLoaded(BatchDocument document) {
     runReported(QString::fromStdString(batchDocumentName(document)), [&] {
         const auto company = companyCode();
-        const auto person = code16(textOf(kPersonBox));
+        const auto person = carriedCode(textOf(kPersonBox).toStdString());
         if (!company || !person)
             throw Failure("会社と個人が決まっていません。印刷画面から開き直してください。");
         const PrintDataLoad loaded =

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "common/amount.h"
+#include "common/keys.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ui/form2_controls.h"
 
@@ -124,10 +125,10 @@ std::int32_t Form2::readBox(int number) const {
     return takeTypedNumber(box(number).toStdString(), gridBoxCaption(number).toStdString());
 }
 
-// Both codes as whole numbers of the 16-bit range, or none.
+// Both codes as the boxes carry them (carriedCode), or none.
 std::optional<LedgerOwner> Form2::codesFromBoxes() const {
-    const auto company = readSmallNumber(textOf(kCompanyBox).toStdString());
-    const auto person = readSmallNumber(textOf(kPersonBox).toStdString());
+    const auto company = carriedCode(textOf(kCompanyBox).toStdString());
+    const auto person = carriedCode(textOf(kPersonBox).toStdString());
     if (!company || !person) return std::nullopt;
     return LedgerOwner{*company, *person};
 }

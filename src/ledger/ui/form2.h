@@ -132,7 +132,7 @@ class Form2 : public WorkScreen {
     void connectPayStatements();
     void showPayStatement(int month);
 
-    LedgerTable table_;
+    LedgerSheet sheet_;                 // the sheet of owner_, made anew by each load
     std::optional<LedgerOwner> owner_;  // whose sheet the screen works on, once codes were read
     // The rows last handed to the monthly and the bonus screen and not yet written back: the
     // only rows the totals take from the grid, once, as the calculation wrote them.

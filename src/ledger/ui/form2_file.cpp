@@ -26,8 +26,10 @@ const PieceWords kNotSaved{.notDone = QStringLiteral("源泉徴収簿を保存�
 
 }  // namespace
 
+// Only a person loaded has a sheet.
 LedgerSheet& Form2::sheet() {
-    return table_.sheet(owner_.value());
+    (void)owner_.value();
+    return sheet_;
 }
 
 // The load pressed by itself tells a damaged record under its own title; pressed by the choice of
@@ -61,7 +63,7 @@ void Form2::load() {
             ~OnScreen() { screen->putStagedGridOnScreen(); }
         } onScreen{this};
         press(kDisplayClearButton);
-        table_.reset(*owner_);
+        sheet_ = LedgerSheet{};
 
         const auto path = ledgerFilePath(workingYear().toStdString(), *owner_);
         try {

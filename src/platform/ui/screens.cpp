@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "common/amount.h"
+#include "common/keys.h"
 #include "platform/ui/action_guard.h"
 #include "platform/ui/screen.h"
 #include "platform/window_place.h"
@@ -336,7 +336,7 @@ void tellChangedRecords(const ChangedRecords& changed) {
 bool namesPerson(const PersonBoxes& boxes, const QString& year, std::int64_t companyCode,
                  std::int64_t personCode) {
     const auto holds = [&](const char* box, std::int64_t code) {
-        return parseAmount(read(boxes.form, box).trimmed().toStdString()) == code;
+        return carriedCode(read(boxes.form, box).toStdString()) == code;
     };
     return read(boxes.form, boxes.yearBox) == year && holds(boxes.companyBox, companyCode) &&
            holds(boxes.personBox, personCode);

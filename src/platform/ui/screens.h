@@ -116,8 +116,8 @@ void hide(const QString& form);
 // Whether a screen is on view; asking builds no screen.
 bool isShown(const QString& form);
 
-// Whether the screen names this year, company and person in its boxes (a code as a whole
-// number, however typed). Its boxes are read: a screen not built yet is built first.
+// Whether the screen names this year, company and person in its boxes (each code as the box
+// carries it, carriedCode). Its boxes are read: a screen not built yet is built first.
 bool namesPerson(const PersonBoxes& boxes, const QString& year, std::int64_t companyCode,
                  std::int64_t personCode);
 

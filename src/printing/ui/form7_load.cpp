@@ -43,9 +43,9 @@ const char* const kClearedLabels[] = {kOwnConditionLabel,
 
 }  // namespace
 
-// A code box read as a whole number of the 16-bit range; none when it holds no such number.
+// A code box as it carries the code (carriedCode); none when it holds no code.
 std::optional<std::int32_t> Form7::codeIn(const char* box) const {
-    return readSmallNumber(textOf(box).toStdString());
+    return carriedCode(textOf(box).toStdString());
 }
 
 // Loads the person in the code boxes afresh, with the year-end values their stored decision

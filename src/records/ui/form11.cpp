@@ -65,8 +65,8 @@ Form11::Form11() : WorkScreen(form11::kForm, form11::kYearBox) {
                 [this] { ReturnNext(kEnterKeyCode); });
 }
 
-void Form11::enterNextCompany() {
-    // The code is selected, so that the next company's code typed replaces it.
+void Form11::enterCompanyCode() {
+    // The code is selected, so that the code typed next replaces it.
     auto* first = control<QLineEdit>(kEntryBoxes[0]);
     first->selectAll();
     first->setFocus(Qt::TabFocusReason);

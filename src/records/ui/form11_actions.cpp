@@ -213,6 +213,7 @@ void Form11::registerCompany() {
         showFailure(
             reading.code ? "会社コードは 1 から 999 までの数を入力してください。" : reading.refusal,
             kRegistrationTitle);
+        enterCompanyCode();
         return;
     }
     // Every text is checked before anything is set, made or written.
@@ -227,7 +228,6 @@ void Form11::registerCompany() {
     takeBoxesIntoRecord(*code);
     try {
         const RecordWriter writer = companyFileWriter(record_);
-        (void)writer.bytes();  // refuses an unstorable text before any folder or file is made
         ensureDataTree(workingYear().toStdString(), true);
         const std::string path = companyFilePath(record_.code);
         if (fileExists(path) && !confirmOverwrite(path)) return;
@@ -236,7 +236,7 @@ void Form11::registerCompany() {
         showFailure(error.what(), kRegistrationTitle);
         return;
     }
-    enterNextCompany();
+    enterCompanyCode();
 }
 
 }  // namespace nencho

@@ -227,8 +227,8 @@ void Form6::setKeyboardOrder() {
     });
 }
 
-void Form6::enterNextPerson() {
-    // The code offered is selected, so that the code typed replaces it and Enter keeps it.
+void Form6::enterPersonCode() {
+    // The code shown is selected, so that the code typed replaces it and Enter keeps it.
     auto* first = control<QLineEdit>(kKeyboardOrder[0]);
     first->selectAll();
     first->setFocus(Qt::TabFocusReason);

@@ -31,9 +31,9 @@ class Form6 : public WorkScreen {
     void buildNotesControls();
     void buildCommandButtons();
     void setKeyboardOrder();
-    // After a registration the keys go to the first box of the next person, never to the
-    // button, which registers on any key.
-    void enterNextPerson();
+    // After a registration, or a person code it refused, the keys go to the person-code box,
+    // never to the button, which registers on any key.
+    void enterPersonCode();
     void declareLongestValues();
 
     // Option groups and status boxes (form6_choices.cpp).
@@ -62,7 +62,6 @@ class Form6 : public WorkScreen {
     // Registration, notes and the free code (form6_register.cpp).
     void registerPerson();
     void registerTypedPerson();
-    void registerWithoutCode();
     void takeEntryFromBoxes();
     void finishNewPerson();
     void rewriteExistingPerson(const std::string& existsDescription);

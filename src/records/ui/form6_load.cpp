@@ -133,7 +133,7 @@ void Form6::showChoices() {
 
 void Form6::loadChosenPerson() {
     takeYear();
-    const auto chosen = parseAmount(stdText(textOf(form6::kChosenPersonBox)));
+    const auto chosen = carriedCode(stdText(textOf(form6::kChosenPersonBox)));
     setTextOf(form6::kPersonCodeBox, chosen ? qs(decimal(*chosen)) : QString());
     press(form6::kLoadButton);
     press(form6::kNotesLoadButton);

@@ -56,7 +56,7 @@ PersonEntry formerPerson(std::int32_t personKey) {
 }  // namespace
 
 // A typed number that is no number is refused under the registration's title, before anything
-// is written.
+// is written; a refused person code takes the keys back to its box.
 void Form6::registerPerson() {
     try {
         registerTypedPerson();
@@ -66,19 +66,19 @@ void Form6::registerPerson() {
 }
 
 void Form6::registerTypedPerson() {
-    const QString personText = textOf(form6::kPersonCodeBox);
-    if (readTypedNumber(stdText(personText), kSigned32Range).kind == TypedNumber::Kind::Empty) {
-        registerWithoutCode();
+    // A code box empty, holding what is no number as typed ("4番", "7.5") or a code that is not
+    // one of the company's own is refused: nothing is written, and what the clerk typed stays.
+    const CodeBoxReading code =
+        readCodeBox(stdText(textOf(form6::kPersonCodeBox)), kPersonCodeName);
+    if (!code.code || !isOwnPersonCode(*code.code)) {
+        showMessage(
+            code.code ? "個人コードは 1 から 99 までの番号で入力してください。" : qs(code.refusal),
+            kRegistrationTitle, MessageIcon::Exclamation);
+        enterPersonCode();
         return;
     }
-    // A code that is no number ("4番", "7.5") is refused by its box, never read otherwise.
-    const std::int32_t person = takeCode(stdText(personText), kPersonCodeName);
-    if (!isOwnPersonCode(person)) {
-        showMessage("個人コードは 1 から 99 までの番号で入力してください。", kRegistrationTitle,
-                    MessageIcon::Exclamation);
-        return;
-    }
-    const auto company = parseAmount(stdText(textOf(form6::kCompanyBox)));
+    const std::int32_t person = *code.code;
+    const auto company = carriedCode(stdText(textOf(form6::kCompanyBox)));
     const auto key = company ? keyWithYearFiles(*company, person) : std::nullopt;
     if (!key) {
         showMessage(company ? qs(companyCodeTooLarge()) : "会社を選んでから個人登録してください",
@@ -100,7 +100,6 @@ void Form6::registerTypedPerson() {
     entry_.personKey = *key;
     int leftovers = 0;
     try {
-        (void)PersonFile::record(entry_).bytes();  // refuses unstorable text before any change
         const std::string year = stdText(workingYear());
         ensureDataTree(year);
         // A new person takes over nothing that another left at his code.
@@ -157,7 +156,7 @@ void Form6::finishNewPerson() {
     press(form6::kClearButton);
     dialogs().beep();
     press(form6::kLastNumberButton);
-    enterNextPerson();
+    enterPersonCode();
 }
 
 void Form6::rewriteExistingPerson(const std::string& existsDescription) {
@@ -178,7 +177,7 @@ void Form6::rewriteExistingPerson(const std::string& existsDescription) {
               qs(decimal(std::int64_t{entry_.personKey} - std::int64_t{entry_.companyCode} * 100)));
     dialogs().beep();
     press(form6::kPartialClearButton);
-    enterNextPerson();
+    enterPersonCode();
 }
 
 // The person record rewritten and the person's dependants record of the working year computed
@@ -238,20 +237,10 @@ void Form6::takeUpRegisteredPerson(std::initializer_list<const char*> forms) {
     }
 }
 
-// No usable person code: nothing is written, and the first free code is offered instead.
-void Form6::registerWithoutCode() {
-    press(form6::kLastNumberSearchButton);
-    setTextOf(form6::kPersonCodeBox,
-              qs(decimal(std::int64_t{entry_.personKey} - std::int64_t{entry_.companyCode} * 100)));
-    dialogs().beep();
-    press(form6::kPartialClearButton);
-    enterNextPerson();
-}
-
 void Form6::storeNotes() {
     const CodeBoxReading person =
         readCodeBox(stdText(textOf(form6::kPersonCodeBox)), kPersonCodeName);
-    const auto company = parseAmount(stdText(textOf(form6::kCompanyBox)));
+    const auto company = carriedCode(stdText(textOf(form6::kCompanyBox)));
     const auto key =
         person.code && company ? keyWithYearFiles(*company, *person.code) : std::nullopt;
     if (!key) {
@@ -288,7 +277,7 @@ void Form6::loadNotes() {
 }
 
 void Form6::searchLastNumber() {
-    const auto company = parseAmount(stdText(textOf(form6::kCompanyBox)));
+    const auto company = carriedCode(stdText(textOf(form6::kCompanyBox)));
     const LastNumberResult result = lastNumberSearch(company);
     entry_.personCode = static_cast<std::int32_t>(
         std::min<std::int64_t>(result.personCode, std::numeric_limits<std::int32_t>::max()));

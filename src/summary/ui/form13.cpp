@@ -9,6 +9,7 @@
 
 #include "common/amount.h"
 #include "common/failure.h"
+#include "common/keys.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/program.h"
 #include "summary/ui/form13_controls.h"
@@ -72,8 +73,9 @@ void Form13::sum(Telling telling) {
         say("作業年度が決まっていないため、集計できません。");
         return;
     }
-    const auto company = readSmallNumber(textOf(kCompanyBox).toStdString());
-    if (!company) {
+    // The company the main menu hands over, one of the codes its list shows.
+    const auto company = carriedCode(textOf(kCompanyBox).toStdString());
+    if (!company || *company < 1 || *company > kLastCompanyCode) {
         say("会社を選んでから「集計表」を押してください。");
         return;
     }

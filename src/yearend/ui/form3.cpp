@@ -25,13 +25,20 @@ Form3::Form3() : WorkScreen(kForm, kYearBox) {
     onPress(kNotAdjustButton, [this] { decide(AdjustmentStatus::NotAdjusted, "年末調整しない"); });
     onPress(kEndButton, [] { endProgram(); });
     followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    // Opened for a person, the sheet starts on 年末調整実行, where the clerk's work starts, never
+    // on 年末調整しない pressed for the person before.
+    setOpeningControl(controlWidget(kAdjustButton));
     // Another screen naming another person or year in the code boxes (the main menu's choice of
     // a person) takes the shown person's values off the sheet at once, so that what the ledger
-    // writes in next never stands beside the former person's deductions and results.
+    // writes in next never stands beside the former person's deductions and results. Nor does
+    // the focus stay on 年末調整しない pressed for the former person, whichever way the sheet is
+    // brought forward again.
     for (const char* box : {kYearBox, kCompanyBox, kPersonBox})
         connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, [this] {
             runHandlerGuarded("年末調整", [this] {
                 if (shown_ && shownCodes_ != codesInBoxes()) forgetShownPerson();
+                if (focusWidget() == controlWidget(kNotAdjustButton))
+                    controlWidget(kAdjustButton)->setFocus(Qt::OtherFocusReason);
             });
         });
 }

@@ -218,6 +218,42 @@ TEST_F(AdjustmentReplay, WithoutALoadedPersonNothingIsReplayed) {
     EXPECT_EQ(eventsOf(Kind::Show), std::vector<QString>{"Form3"});
 }
 
+// 年末調整しない pressed with Enter for one person: the sheet shown for the next person starts on
+// 年末調整実行, whether the menu's 年末調整 opens it or the clerk brings the sheet left open
+// forward, so that Enter never records the next person as not adjusted.
+TEST_F(AdjustmentReplay, TheSheetOfTheNextPersonStartsOnTheAdjustmentNeverOnNotAdjusting) {
+    const auto statusOf = [](int person) {
+        const auto path =
+            yearFilePath("H17", *personKey(1, person), YearFileKind::AdjustmentResult);
+        const auto lines = exists(*path) ? readLines(*path) : std::vector<std::string>{};
+        return lines.size() > 25 ? lines[25] : std::string();
+    };
+    for (const bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "the sheet left open" : "opened from the menu");
+        typeCodes("1", "1");
+        click("Command11");
+        click("Command2");
+        Screen& sheet = screens::touch(form3::kForm);
+        tabInto(sheet.controlWidget(form3::kNotAdjustButton));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(statusOf(1), "\"年調しない\"");
+
+        typeCodes("1", "2");
+        click("Command11");
+        if (leftOpen) {
+            ASSERT_TRUE(sheet.isVisible());
+            QApplication::processEvents();
+            QApplication::setActiveWindow(&sheet);
+        } else {
+            click("Command2");
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), sheet.controlWidget(form3::kAdjustButton));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_NE(statusOf(2), "\"年調しない\"");
+    }
+}
+
 class RecordingOpener : public LinkOpener {
   public:
     explicit RecordingOpener(std::vector<QString>* opened) : opened_(opened) {}

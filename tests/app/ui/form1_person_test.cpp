@@ -5,6 +5,7 @@
 #include "yearend/dependants_file.h"
 #include "yearend/insurance_file.h"
 #include "yearend/spouse_housing_file.h"
+#include "yearend/ui/form5_sheet.h"
 
 namespace nencho::test {
 namespace {
@@ -129,12 +130,21 @@ TEST_F(PersonSwitch, SteppingLoadsTheNextPersonAndRecomputesOnlyRecordsThePerson
     EXPECT_EQ(writesInto("Text161"),
               (std::vector<QString>{"Form4.Text161=1", "Form5.Text161=1", "Form16.Text161=1"}));
 
+    // Two specific dependants typed on the dependants sheet while the number of dependants is
+    // still 0: the step's computation is no clerk's, and leaves what was typed uncounted, as it is.
     InsuranceFile::save("H17", 101, {});
-    writeYearFile(1, 1, YearFileKind::Dependants, {"0"});
+    DependantsRecord typed;
+    typed.typedCounts.specificDependant = 2;
+    DependantsFile::save("H17", 101, typed);
     clearEvents();
     click("Command23");  // the left column's previous
     EXPECT_EQ(menu().textOf("Command11"), "甲");
     EXPECT_EQ(eventsOf(Kind::Press), switchPresses({"Form4.Command1", "Form5.Command3"}));
+    const auto row = static_cast<std::size_t>(ConditionRow::SpecificDependant);
+    EXPECT_EQ(screens::read("Form5", form5::kGridRows[row].typedCount), "2");
+    EXPECT_EQ(DependantsFile::load("H17", 101)->typedCounts.specificDependant, 2);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(dialogs->beeps, 0);
 }
 
 TEST_F(PersonSwitch, SteppingOffTheFirstPersonOrOntoAGapOnlyShowsTheNewCode) {

@@ -190,7 +190,7 @@ TEST_F(Form11Test, AnExistingCodeIsRewrittenOnlyAfterOk) {
 }
 
 TEST_F(Form11Test, TheCodeBoxNamesTheCompany) {
-    const std::pair<QString, std::int64_t> registered[] = {{"", 999}, {"007", 7}};
+    const std::pair<QString, std::int64_t> registered[] = {{"999", 999}, {"007", 7}};
     for (const auto& [box, code] : registered) {
         Screen& screen = open();
         type(screen, box, "山田商事", "", "");
@@ -201,16 +201,27 @@ TEST_F(Form11Test, TheCodeBoxNamesTheCompany) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-// A code is taken as typed: words, a fraction or a misplaced separator are no code, never 999.
+// A code is taken as typed: an empty box, words, a fraction or a misplaced separator are no
+// code, never 999. The box is named, nothing is written, what was typed stays and the keys go
+// back to the code box.
 TEST_F(Form11Test, CodesNoListWouldShowAreRefused) {
-    for (const QString box : {"0", "-5", "1000", "12345678901", "12番", "7.5", "1,2", "1,234"}) {
+    for (const QString box :
+         {"", "\u3000", "0", "-5", "1000", "12345678901", "12番", "7.5", "1,2", "1,234"}) {
+        SCOPED_TRACE(box.toStdString());
         Screen& screen = open();
-        type(screen, box, "山田商事", "", "");
+        QApplication::processEvents();
+        type(screen, box, "山田商事", "東京都", "03-1234-5678");
+        test::tabInto(screen.controlWidget("Command4"));
         test::click("Form11", "Command4");
-        ASSERT_EQ(dialogs->messages.size(), 1u) << box.toStdString();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages.back().title, "会社登録");
         EXPECT_TRUE(dialogs->messages.back().prompt.startsWith("会社コード"))
             << dialogs->messages.back().prompt.toStdString();
+        expectBoxes(screen, {{"Text1", box},
+                             {"Text3", "山田商事"},
+                             {"Text5", "東京都"},
+                             {"Text12", "03-1234-5678"}});
+        EXPECT_EQ(QApplication::focusWidget(), screen.controlWidget("Text1"));
         dialogs->messages.clear();
     }
     EXPECT_FALSE(exists(companyFolder()));

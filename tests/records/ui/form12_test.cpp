@@ -149,20 +149,23 @@ TEST_F(Form12Test, PersonDeletionAsksAboutTheTypedCodeAndDeletesOnlyThatPerson) 
     EXPECT_EQ(dialogs->beeps, 2);
 }
 
-// A code is taken as typed, as on the main menu: a fraction or letters in a code box are refused
-// by the box, never read as another person's or company's code. Nothing is asked, loaded,
-// deleted or copied.
+// A code is taken as typed, as on the main menu: a fraction, letters or a misplaced separator in
+// a code box are refused by the box, or (会社呼出, NEXT) name nobody, never read as another
+// person's or company's code ("1,2" is no company 12). Nothing is asked, loaded, deleted or
+// copied.
 TEST_F(Form12Test, ACodeThatIsNoWholeNumberIsRefusedByItsBox) {
     writeCompany(1, "山田商事");
     writeCompany(2, "二社");
+    writeCompany(12, "十二社");
     writePerson(1, 1, "一郎");
     writePerson(1, 2, "二郎");
+    writePerson(1, 13, "十三郎");
     writePerson(1, 14, "十四郎");
     struct Case {
         const char* box;
         const char* typed;
         const char* button;
-        const char* title;
+        const char* title;  // nullptr: nothing is told
         const char* told;
     };
     const Case cases[] = {
@@ -174,6 +177,8 @@ TEST_F(Form12Test, ACodeThatIsNoWholeNumberIsRefusedByItsBox) {
         {"Text1", "1,2", "Command1", "個人データの削除", "会社コードには数字を入力してください"},
         {"Text5", "2.5", "Command10", "個人コードの変更",
          "新しい個人コードには数字を入力してください"},
+        {"Text1", "1,2", "Command6", nullptr, nullptr},  // 会社呼出
+        {"Text4", "1,2", "Command3", nullptr, nullptr},  // NEXT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " " + c.button);
@@ -183,12 +188,18 @@ TEST_F(Form12Test, ACodeThatIsNoWholeNumberIsRefusedByItsBox) {
         screen.setTextOf(c.box, c.typed);
         dialogs->messages.clear();
         test::click("Form12", c.button);
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].title, c.title);
-        EXPECT_EQ(dialogs->messages[0].prompt, c.told);
-        EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::Ok);
+        if (c.title) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].title, c.title);
+            EXPECT_EQ(dialogs->messages[0].prompt, c.told);
+            EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::Ok);
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+        EXPECT_NE(screen.textOf("Text2"), "十二社");
+        EXPECT_NE(screen.textOf("Text3"), "十三郎");
         EXPECT_TRUE(exists(companyFilePath(1)));
-        for (int person : {1, 2, 14}) EXPECT_EQ(countExisting(sevenFiles(1, person)), 7);
+        for (int person : {1, 2, 13, 14}) EXPECT_EQ(countExisting(sevenFiles(1, person)), 7);
         EXPECT_FALSE(exists(personFilePath(103)));
     }
 }

@@ -280,25 +280,6 @@ TEST_F(Form6Test, WithoutACompanyTheRegistrationSaysSoAndWritesNothing) {
     EXPECT_EQ(personFileCount(), 0u);
 }
 
-TEST_F(Form6Test, AnEmptyPersonCodeOffersTheFreeCodeAndWritesNothing) {
-    test::writePerson(1, 1, "一");
-    test::writePerson(1, 2, "二");
-    type("Text6", "ア");
-    type("Text7", "名");
-    type("Text8", "上");
-    type("Text9", "45");
-    type("Text15", "下");
-    type("Text20", "メモ");
-    click("Command3");
-    EXPECT_EQ(text("Text5"), "3");
-    for (const char* box : {"Text6", "Text7", "Text8", "Text9", "Text20"})
-        EXPECT_EQ(text(box), "") << box;
-    EXPECT_EQ(text("Text15"), "下");
-    EXPECT_EQ(personFileCount(), 2u);
-    EXPECT_EQ(dialogs->beeps, 1);
-    EXPECT_TRUE(dialogs->messages.empty());
-}
-
 TEST_F(Form6Test, TypedTextsAreStoredAsTypedAndAnEmptyBirthNumberAsZero) {
     type("Text5", "1");
     type("Text9", "");
@@ -312,34 +293,48 @@ TEST_F(Form6Test, TypedTextsAreStoredAsTypedAndAnEmptyBirthNumberAsZero) {
     EXPECT_EQ(lines[22], quoted("17"));  // the proposed year, though neither 就職 nor 退職
 }
 
-// A birth date or person code is taken as typed or refused by its box, and nothing is written.
+// A birth date or person code is taken as typed or refused by its box, an empty code too: nothing
+// is written, and what the clerk typed stays.
 TEST_F(Form6Test, ABirthDateOrCodeThatIsNoNumberAsTypedIsRefusedByItsBox) {
+    test::writePerson(1, 1, "一");
     struct Case {
         const char* box;
         const char* typed;
         const char* caption;
     };
     const Case cases[] = {
-        {"Text9", "昭和50", "生年月日の年"}, {"Text9", "S45", "生年月日の年"},
-        {"Text9", "100", "生年月日の年"},    {"Text10", "-5", "生年月日の月"},
-        {"Text10", "13", "生年月日の月"},    {"Text11", "32", "生年月日の日"},
-        {"Text11", "1.5", "生年月日の日"},   {"Text5", "4番", "個人コード"},
-        {"Text5", "7.5", "個人コード"},      {"Text5", "1,2", "個人コード"},
+        {"Text9", "昭和50", "生年月日の年"},
+        {"Text9", "S45", "生年月日の年"},
+        {"Text9", "100", "生年月日の年"},
+        {"Text10", "-5", "生年月日の月"},
+        {"Text10", "13", "生年月日の月"},
+        {"Text11", "32", "生年月日の日"},
+        {"Text11", "1.5", "生年月日の日"},
+        {"Text5", "4番", "個人コード"},
+        {"Text5", "7.5", "個人コード"},
+        {"Text5", "1,2", "個人コード"},
+        {"Text5", "", "個人コードを入力してください"},
+        {"Text5", "\u3000", "個人コードを入力してください"},
     };
+    const std::pair<const char*, const char*> typedBoxes[] = {
+        {"Text6", "ア"}, {"Text7", "名"}, {"Text8", "上"}, {"Text15", "下"}, {"Text20", "メモ"}};
     for (const Case& c : cases) {
-        type("Text5", "1");
-        type("Text7", "名");
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        type("Text5", "2");
+        for (const auto& [box, typed] : typedBoxes) type(box, typed);
         type(c.box, c.typed);
         dialogs->messages.clear();
         const int beeps = dialogs->beeps;
         click("Command3");
-        ASSERT_EQ(dialogs->messages.size(), 1u) << c.typed;
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, "個人登録");
         EXPECT_TRUE(dialogs->messages[0].prompt.startsWith(c.caption))
             << dialogs->messages[0].prompt.toStdString();
-        EXPECT_EQ(dialogs->beeps, beeps) << c.typed;
-        EXPECT_EQ(personFileCount(), 0u) << c.typed;
+        EXPECT_EQ(dialogs->beeps, beeps);
+        EXPECT_EQ(personFileCount(), 1u);
+        EXPECT_FALSE(test::exists(yearFile(102, 4)));
         EXPECT_EQ(text(c.box), c.typed);
-        EXPECT_EQ(text("Text7"), "名");
+        for (const auto& [box, typed] : typedBoxes) EXPECT_EQ(text(box), typed) << box;
         type(c.box, "");
     }
 }
@@ -623,9 +618,11 @@ TEST_F(Form6Test, EnterMovesOnFromTheTypingBoxesAndAnyKeyOnTheButtonRegisters) {
     key("Text7", Qt::Key_A, "a");
     EXPECT_EQ(dialogs->tabs, 2);
 
-    key("Command3", Qt::Key_A, "a");  // an empty code: the free code is offered, with a beep
-    EXPECT_EQ(text("Text5"), "1");
-    EXPECT_EQ(dialogs->beeps, 1);
+    key("Command3", Qt::Key_A, "a");  // an empty code: refused by its name, nothing written
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "個人コードを入力してください");
+    EXPECT_EQ(text("Text5"), "");
+    EXPECT_EQ(personFileCount(), 0u);
 }
 
 // A clerk types person after person with the keys alone: Enter from box to box, one key on
@@ -674,13 +671,23 @@ TEST_F(Form6Test, AKeyTypedRightAfterARegistrationStartsTheNextPersonAndRegister
     EXPECT_EQ(QApplication::focusWidget(), code);
     EXPECT_EQ(text("Text5"), "3");
 
-    // An empty code registers nobody and offers the free code: the keys go there too.
-    test::tabInto(form().controlWidget("Command3"));
+    // A code forgotten registers nobody and is asked for by its name: the keys go to its box,
+    // and what was typed stays for the code typed next.
     type("Text5", "");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    enter();
+    typePerson("サトウ", "佐藤");
+    enter();
     EXPECT_EQ(personFileCount(), 2u);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "個人コードを入力してください");
     EXPECT_EQ(QApplication::focusWidget(), code);
-    EXPECT_EQ(text("Text5"), "3");
+    EXPECT_EQ(text("Text7"), "佐藤");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::NoModifier);
+    for (int box = 0; box < 9; ++box) enter();
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command3");
+    enter();
+    ASSERT_EQ(personFileCount(), 3u);
+    EXPECT_EQ(test::readLines(test::personPath(1, 3))[2], quoted("佐藤"));
 }
 
 // What the clerk enters beyond the fifteen characters of an address box is cut from the end of

@@ -236,8 +236,10 @@ TEST_F(InsuranceScreen, SocialInsuranceComesFromTheLedgersGrandTotal) {
 }
 
 TEST_F(InsuranceScreen, ComputeWithoutACompanyOrPersonChangesAndStoresNothing) {
-    for (const auto& [company, person] :
-         {std::pair<const char*, const char*>{"", "2"}, {"1", ""}, {"1", "abc"}, {"1", "40000"}}) {
+    for (const auto& [company, person] : {std::pair<const char*, const char*>{"", "2"},
+                                          {"1", ""},
+                                          {"1", "abc"},
+                                          {"1", "99999999999"}}) {
         dialogs->messages.clear();
         open(1, 2);
         form().setTextOf("Text161", company);

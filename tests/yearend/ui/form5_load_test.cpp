@@ -133,17 +133,27 @@ TEST_F(DependantsLoad, APersonWithoutARecordShowsAnEmptySheetAndGetsNone) {
     EXPECT_FALSE(stored(3));
 }
 
-TEST_F(DependantsLoad, ADisabledPersonWithoutARecordGetsTheConditionFromTheMenuEntry) {
+// A disabled person without a record gets the condition, whether the main menu opens the sheet or
+// the clerk presses the sheet's own データ呼出, and the computation counts it.
+TEST_F(DependantsLoad, ADisabledPersonWithoutARecordGetsTheConditionFromEitherLoad) {
     writePersonWithCondition(kPerson, 2, "障害者");
-    openAsTheMenuDoes();
-    EXPECT_EQ(text(kPersonMarks[0].button), kMark);
-    EXPECT_EQ(text(kOwnConditionBox), "障害者");
-    EXPECT_TRUE(optionOn(kDisabledWidowStudentOption));
-    EXPECT_FALSE(stored());
-    click(kComputeButton);
-    EXPECT_EQ(record().personDisabledWidowOrStudent, 270'000);
-    EXPECT_EQ(record().disabledCount, 0);
-    EXPECT_EQ(record().totalDeduction, 650'000);
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"the main menu's entry", [this] { openAsTheMenuDoes(); }},
+        {"the sheet's own データ呼出", [this] { click(kLoadButton); }},
+    };
+    for (const auto& [what, load] : loads) {
+        SCOPED_TRACE(what);
+        if (stored()) deleteFile(recordPath());
+        load();
+        EXPECT_EQ(text(kPersonMarks[0].button), kMark);
+        EXPECT_EQ(text(kOwnConditionBox), "障害者");
+        EXPECT_TRUE(optionOn(kDisabledWidowStudentOption));
+        EXPECT_FALSE(stored());
+        click(kComputeButton);
+        EXPECT_EQ(record().personDisabledWidowOrStudent, 270'000);
+        EXPECT_EQ(record().disabledCount, 0);
+        EXPECT_EQ(record().totalDeduction, 650'000);
+    }
 }
 
 TEST_F(DependantsLoad, DisplayShowsTheOwnConditionOfThePersonRecord) {

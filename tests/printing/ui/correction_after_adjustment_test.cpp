@@ -2,115 +2,15 @@
 // makes the stored result again, and whatever shows or prints the year-end result afterwards
 // gives what the same year entered with the correction first gives. Company 1 is adjusted and then
 // corrected, company 2 corrected and then adjusted; their records are otherwise the same.
-#include <QLineEdit>
-#include <QTest>
-#include <map>
-
-#include "app/ui/form1_controls.h"
-#include "app/ui/main_menu_fixture.h"
 #include "batch/ui/form17_controls.h"
-#include "ledger/ledger_grid.h"
-#include "printing/print_fixture.h"
-#include "printing/ui/form7_controls.h"
+#include "correction_fixture.h"
 #include "summary/ui/form13_controls.h"
 #include "support/failing_writes.h"
 #include "support/file_faults.h"
 #include "support/recording_pages.h"
-#include "yearend/adjustment_result_file.h"
-#include "yearend/ui/form3_controls.h"
 
 namespace nencho::test {
 namespace {
-
-constexpr int kStale = 0;  // the company list's rows
-constexpr int kFresh = 1;
-
-// Twelve months of 320,000 and a bonus of 600,000, with their totals as the ledger keeps them.
-LedgerRecord yearBeforeTheCorrection() {
-    LedgerRecord ledger;
-    LedgerSheet& sheet = ledger.sheet;
-    const auto row = [&](int r, std::int32_t pay, std::int32_t insurance, std::int32_t tax,
-                         std::int32_t dependants) {
-        sheet.setCell(r, LedgerColumn::Pay, pay);
-        sheet.setCell(r, LedgerColumn::SocialInsurance, insurance);
-        sheet.setCell(r, LedgerColumn::AfterInsurance, pay - insurance);
-        sheet.setCell(r, LedgerColumn::Tax, tax);
-        sheet.setCell(r, LedgerColumn::Dependants, dependants);
-    };
-    for (int month = 1; month <= 12; ++month) row(month, 320'000, 45'000, 7'000, 0);
-    row(kMonthTotalRow, 3'840'000, 540'000, 84'000, 0);
-    row(bonusRow(1), 600'000, 90'000, 30'000, 0);
-    row(kBonusTotalRow, 600'000, 90'000, 30'000, 0);
-    row(kGrandTotalRow, 4'440'000, 630'000, 114'000, 0);
-    return ledger;
-}
-
-class CorrectionAfterAdjustment : public MainMenuTest {
-  protected:
-    void SetUp() override {
-        MainMenuTest::SetUp();
-        ensureDataTree(kPrintYear);
-        for (int company : {1, 2}) {
-            companyFileWriter(fixtureCompany(company)).save(companyFilePath(company));
-            PersonFile::overwrite(fixturePerson(company, 1));
-            ledgerFileWriter(yearBeforeTheCorrection())
-                .save(*ledgerFilePath(kPrintYear, LedgerOwner{company, 1}));
-        }
-        menu();
-        choosePerson(kStale);
-        adjust();
-        // Put away: no sheet on view takes part in the correction.
-        screens::hide(form3::kForm);
-        correctNovember();
-        choosePerson(kFresh);
-        correctNovember();
-        adjust();
-        // The correction made company 1's stored result again inside its own work.
-        ASSERT_EQ(stored(1), stored(2));
-        for (const ShownMessage& message : dialogs->messages)
-            ADD_FAILURE() << message.title.toStdString() << "\n" << message.prompt.toStdString();
-        dialogs->messages.clear();
-    }
-
-    void choosePerson(int companyRow) {
-        choose(form1::kCompanyList, companyRow);
-        choose(form1::kPersonList, 0);
-    }
-
-    void adjust() {
-        click(form1::kYearEndButton);
-        test::click(form3::kForm, form3::kAdjustButton);
-    }
-
-    // November retyped on the ledger and computed.
-    void correctNovember(const QString& pay = "315000") {
-        click(form1::kLedgerButton);
-        auto* payBox = screens::touch("Form2").control<QLineEdit>(
-            QString("Text%1").arg(ledgerRowBoxes(11).pay));
-        tabInto(payBox);
-        payBox->selectAll();
-        QTest::keyClicks(payBox, pay);
-        QTest::keyClick(payBox, Qt::Key_Return);
-        ASSERT_TRUE(screens::isShown("Form8"));
-        test::click("Form8", "Command1");
-    }
-
-    static std::optional<AdjustmentResultRecord> stored(int company) {
-        return AdjustmentResultFile::load(kPrintYear, *personKey(company, 1));
-    }
-
-    static std::map<QString, QString> printScreenFigures() {
-        using namespace form7;
-        std::map<QString, QString> figures;
-        for (const char* label :
-             {kPayInAllLabel, kEmploymentIncomeLabel, kDeductionsInAllLabel, kAnnualTaxLabel,
-              kSpouseSpecialDeductionLabel, kSocialInsuranceLabel, kMutualAidLabel,
-              kLifeInsuranceLabel, kCasualtyLabel, kBalanceLabel, kBalanceCaptionLabel,
-              kFixedRateLabel, kHousingCreditLabel})
-            figures[label] = screens::read(kForm, label);
-        return figures;
-    }
-};
 
 // The amounts printed on a line of the ledger's year-end block, in its tax column.
 std::vector<std::string> taxColumnAt(const RecordingPage& page, double top) {
@@ -130,7 +30,7 @@ TEST_F(CorrectionAfterAdjustment, ThePrintScreenAndItsPrintoutsShowTheResultOfTh
     std::string statement[2];
     std::string ledger[2];
     const RecordedPrinting printing;
-    for (int company : {kStale, kFresh}) {
+    for (int company : {kCorrectedAfter, kCorrectedBefore}) {
         choosePerson(company);
         click(form1::kPrintButton);
         figures[company] = printScreenFigures();
@@ -141,10 +41,10 @@ TEST_F(CorrectionAfterAdjustment, ThePrintScreenAndItsPrintoutsShowTheResultOfTh
         ledger[company] = printing.documents()[2 * company + 1].page->log();
     }
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(figures[kStale], figures[kFresh]);
-    EXPECT_EQ(figures[kStale].at(form7::kPayInAllLabel), "4,435,000");
-    EXPECT_EQ(statement[kStale], statement[kFresh]);
-    EXPECT_EQ(ledger[kStale], ledger[kFresh]);
+    EXPECT_EQ(figures[kCorrectedAfter], figures[kCorrectedBefore]);
+    EXPECT_EQ(figures[kCorrectedAfter].at(form7::kPayInAllLabel), "4,435,000");
+    EXPECT_EQ(statement[kCorrectedAfter], statement[kCorrectedBefore]);
+    EXPECT_EQ(ledger[kCorrectedAfter], ledger[kCorrectedBefore]);
     EXPECT_EQ(stored(1)->lines, stored(2)->lines);
 
     // The year-end block adds up: ③ the months' tax and ⑥ the bonuses' make ⑧.
@@ -155,7 +55,7 @@ TEST_F(CorrectionAfterAdjustment, ThePrintScreenAndItsPrintoutsShowTheResultOfTh
     EXPECT_EQ(months + bonuses, amountOf(taxColumnAt(page, 80))) << page.log();
 }
 
-// A batch run reaches the stale person before any screen has shown them.
+// A batch run reaches the corrected person before any screen has shown them.
 TEST_F(CorrectionAfterAdjustment, ABatchRunPrintsTheResultOfTheRecords) {
     const RecordedPrinting printing;
     for (int company : {1, 2}) {
@@ -182,21 +82,21 @@ TEST_F(CorrectionAfterAdjustment, ABatchRunPrintsTheResultOfTheRecords) {
 
 TEST_F(CorrectionAfterAdjustment, TheSummarysBalanceTotalIsThatOfTheRecords) {
     QString total[2];
-    for (int company : {kStale, kFresh}) {
+    for (int company : {kCorrectedAfter, kCorrectedBefore}) {
         choosePerson(company);
         click(form1::kSummaryButton);
         total[company] = screens::read(form13::kForm, "Text41");
     }
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_FALSE(total[kFresh].isEmpty());
-    EXPECT_EQ(total[kStale], total[kFresh]);
+    EXPECT_FALSE(total[kCorrectedBefore].isEmpty());
+    EXPECT_EQ(total[kCorrectedAfter], total[kCorrectedBefore]);
     EXPECT_EQ(stored(1)->lines, stored(2)->lines);
 }
 
 // The year-end sheet left open on the person follows a correction made on the ledger at once:
 // never the new totals beside the former result. The print screen then shows the same result.
 TEST_F(CorrectionAfterAdjustment, ASheetLeftOpenOnThePersonFollowsTheResultMadeAgain) {
-    choosePerson(kStale);
+    choosePerson(kCorrectedAfter);
     click(form1::kYearEndButton);
     const QString before = screens::read(form3::kForm, form3::kAnnualTaxBox);
     correctNovember("250000");
@@ -219,7 +119,7 @@ TEST_F(CorrectionAfterAdjustment, ASheetLeftOpenOnThePersonFollowsTheResultMadeA
 // A print screen left open on the person, with no year-end sheet on view, follows a correction
 // made on the ledger at once as well.
 TEST_F(CorrectionAfterAdjustment, APrintScreenLeftOpenOnThePersonFollowsACorrection) {
-    choosePerson(kStale);
+    choosePerson(kCorrectedAfter);
     click(form1::kPrintButton);
     const QString before = screens::read(form7::kForm, form7::kAnnualTaxLabel);
     ASSERT_FALSE(screens::isShown(form3::kForm));
@@ -246,7 +146,7 @@ TEST_F(CorrectionAfterAdjustment, NotAdjustedIsShownAsSuchAndNoDecisionGetsNone)
     deleteFile(noRecord);
 
     const RecordedPrinting printing;
-    choosePerson(kStale);
+    choosePerson(kCorrectedAfter);
     click(form1::kPrintButton);
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(screens::read(form7::kForm, form7::kAnnualTaxLabel), "118,950");  // tax withheld
@@ -255,7 +155,7 @@ TEST_F(CorrectionAfterAdjustment, NotAdjustedIsShownAsSuchAndNoDecisionGetsNone)
     EXPECT_EQ(screens::read(form7::kForm, form7::kDeductionsInAllLabel), "");
     EXPECT_EQ(screens::read(form7::kForm, form7::kBalanceLabel), "");
 
-    choosePerson(kFresh);
+    choosePerson(kCorrectedBefore);
     click(form1::kPrintButton);
     test::click(form7::kForm, form7::kLedgerPrintButton);
     EXPECT_FALSE(exists(noRecord));
@@ -273,7 +173,7 @@ TEST_F(CorrectionAfterAdjustment, NotAdjustedIsShownAsSuchAndNoDecisionGetsNone)
 // printout (the declarations too), the batch screen and the summary show and print the person as
 // the records give them, without a word, and no record changes.
 TEST_F(CorrectionAfterAdjustment, ADiskThatRefusesWritesStopsNoLookAndNoPrintout) {
-    choosePerson(kStale);
+    choosePerson(kCorrectedAfter);
     const auto before = dataSnapshot();
     const RecordedPrinting printing;
     FailingWrites failing;
@@ -309,7 +209,7 @@ TEST_F(CorrectionAfterAdjustment, ADiskThatRefusesWritesStopsNoLookAndNoPrintout
 TEST_F(CorrectionAfterAdjustment, ATypoOverTheLimitKeepsTheDecisionAndItsCorrectionAdjustsAgain) {
     const std::string path = *yearFilePath(kPrintYear, 101, YearFileKind::AdjustmentResult);
     const std::string adjusted = readBytes(path);
-    choosePerson(kStale);
+    choosePerson(kCorrectedAfter);
     click(form1::kYearEndButton);
     correctNovember("25000000");
     ASSERT_EQ(dialogs->messages.size(), 1u);

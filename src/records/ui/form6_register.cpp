@@ -250,8 +250,22 @@ void Form6::storeNotes() {
                     kNotesTitle, MessageIcon::Exclamation);
         return;
     }
+    const std::string year = stdText(workingYear());
+    // A notes record that cannot be read is not written over as if it were empty.
     try {
-        const std::string year = stdText(workingYear());
+        (void)NotesFile::load(year, *key);
+    } catch (const RecordError& error) {
+        if (!error.isMissingFile()) {
+            showMessage(
+                "個人は登録しましたが、特記事項の記録を読めないため、書き換えていません。"
+                "記録を元に戻すか、データの個人データの削除で削除してから、もう一度登録"
+                "してください。\n" +
+                    qs(error.what()),
+                kNotesTitle, MessageIcon::Exclamation);
+            return;
+        }
+    }
+    try {
         NotesFile::save(
             year, *key,
             {stdText(textOf(form6::kNotesLine1Box)), stdText(textOf(form6::kNotesLine2Box))});
@@ -272,7 +286,9 @@ void Form6::loadNotes() {
         const NotesLines lines = NotesFile::load(stdText(workingYear()), *key);
         setTextOf(form6::kNotesLine1Box, qs(lines.first));
         setTextOf(form6::kNotesLine2Box, qs(lines.second));
-    } catch (const RecordError&) {
+    } catch (const RecordError& error) {
+        if (!error.isMissingFile())
+            reportFailure("特記事項の記録を読めません。\n" + qs(error.what()));
     }
 }
 

@@ -415,6 +415,31 @@ TEST_F(Form6Test, AFailedNotesStoreIsReportedAndThePersonStaysStored) {
     EXPECT_EQ(dialogs->beeps, 1);
 }
 
+// A notes record that cannot be read is told as the person is loaded, and a registration writes
+// nothing over it: the clerk reads which record and how to mend it.
+TEST_F(Form6Test, ANotesRecordThatCannotBeReadIsNotWrittenOver) {
+    test::writePerson(1, 1, "一");
+    test::writeLines(yearFile(101, 4), {"\"壊れた\""});
+    const std::string damaged = test::readBytes(yearFile(101, 4));
+    type("Text5", "1");
+    click("Command4");  // 呼び出し
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("特記事項の記録を読めません。"));
+    dialogs->messages.clear();
+    type("Text7", "名");
+    dialogs->answers.assign({MessageAnswer::Ok, MessageAnswer::Ok});  // 書き換えますか
+    click("Command3");
+    EXPECT_EQ(test::readBytes(yearFile(101, 4)), damaged);
+    ASSERT_FALSE(dialogs->messages.empty());
+    const QString told = dialogs->messages.back().prompt;
+    EXPECT_TRUE(told.contains("特記事項の記録を読めないため、書き換えていません。"))
+        << told.toStdString();
+    EXPECT_TRUE(
+        told.contains("101"
+                      "4.txt"))
+        << told.toStdString();
+}
+
 TEST_F(Form6Test, RegistrationMakesEveryMissingFolderOfTheDataTree) {
     std::filesystem::remove_all(drives->host("c:\\年末調整\\H17年末調整"));
     type("Text5", "1");

@@ -2,15 +2,14 @@
 // up from the income, the save and the load of the record, and the clear buttons.
 #include "common/amount.h"
 #include "common/keys.h"
-#include "common/paths.h"
 #include "platform/record_error.h"
 #include "platform/ui/reported_action.h"
-#include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
 #include "yearend/spouse_housing_file.h"
 #include "yearend/spouse_special_deduction.h"
 #include "yearend/ui/form16.h"
 #include "yearend/ui/form16_controls.h"
+#include "yearend/ui/year_record_save.h"
 
 namespace nencho {
 
@@ -104,26 +103,12 @@ void Form16::save() {
     const std::string year = workingYear().toStdString();
     if (loadedFrom_ && loadedFrom_->taxYearCode == year && loadedFrom_->personKey == *key)
         record.reserved = reserved_;
-    // The record, and the year-end result made again from it, as one piece of work.
-    const auto path = yearFilePath(year, *key, YearFileKind::SpouseHousing);
-    if (!path) {
-        reportFailure(kNotStored + "\n" +
-                      QString::fromStdString(describe(FileErrorKind::Overflow)));
+    if (!saveYearRecordAsWork(year, *key, YearFileKind::SpouseHousing, kNotStored,
+                              [&] { SpouseHousingFile::save(year, *key, record); }))
         return;
-    }
-    const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
-        SpouseHousingFile::save(year, *key, record);
-        return true;
-    });
-    if (end == PieceEnd::Stands || end == PieceEnd::Joined) {
-        reserved_ = record.reserved;
-        loadedFrom_ = LoadedFrom{year, *key};
-        try {
-            shown_.shown(boxTexts(), SpouseHousingFile::load(year, *key));
-        } catch (const RecordError&) {
-            shown_.forget();  // its next load says why it cannot be read
-        }
-    }
+    reserved_ = record.reserved;
+    loadedFrom_ = LoadedFrom{year, *key};
+    shown_.shownAsStored(boxTexts(), [&] { return SpouseHousingFile::load(year, *key); });
 }
 
 // A load starts from empty boxes, so a person without a record (or with one that cannot be

@@ -14,13 +14,13 @@
 #include "platform/record_error.h"
 #include "platform/ui/program.h"
 #include "platform/ui/reported_action.h"
-#include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "yearend/insurance_deduction.h"
 #include "yearend/ui/form4.h"
 #include "yearend/ui/form4_boxes.h"
 #include "yearend/ui/form4_controls.h"
+#include "yearend/ui/year_record_save.h"
 
 namespace nencho {
 
@@ -252,24 +252,10 @@ void Form4::compute() {
     showAmount(kCasualtyDeductionBox, record.casualtyDeduction);
     showAmount(kMutualAidBox, record.mutualAidPremiums);
     showAmount(kDeclaredSocialInsuranceBox, record.declaredSocialInsurance);
-    // The record, and the year-end result made again from it, as one piece of work.
     const std::string year = workingYear().toStdString();
-    const auto path = yearFilePath(year, *key, YearFileKind::Insurance);
-    if (!path) {
-        reportFailure(kNotStored + "\n" +
-                      QString::fromStdString(describe(FileErrorKind::Overflow)));
-        return;
-    }
-    const PieceEnd end = runPieceOfWork({*path}, {.notDone = kNotStored}, [&] {
-        InsuranceFile::save(year, *key, record);
-        return true;
-    });
-    if (end != PieceEnd::Stands && end != PieceEnd::Joined) return;
-    try {
-        shown_.shown(computedFromBoxes(), InsuranceFile::load(year, *key));
-    } catch (const RecordError&) {
-        shown_.forget();  // its next load says why it cannot be read
-    }
+    if (saveYearRecordAsWork(year, *key, YearFileKind::Insurance, kNotStored,
+                             [&] { InsuranceFile::save(year, *key, record); }))
+        shown_.shownAsStored(computedFromBoxes(), [&] { return InsuranceFile::load(year, *key); });
 }
 
 // The grand total of the social insurance in the person's ledger; without a ledger the box

@@ -1,15 +1,14 @@
 // 計算実行: the deductions from what the sheet shows, the count check and the stored record.
 #include "common/amount.h"
 #include "common/failure.h"
-#include "common/paths.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/reported_piece.h"
 #include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "yearend/dependants_file.h"
 #include "yearend/ui/form5.h"
 #include "yearend/ui/form5_controls.h"
+#include "yearend/ui/year_record_save.h"
 
 namespace nencho {
 
@@ -149,24 +148,14 @@ void Form5::tellCountReset(std::int64_t withConditions, std::int64_t allowed) {
                 "計算実行", MessageIcon::Exclamation);
 }
 
-// The record, and the year-end result made again from it, as one piece of work.
 void Form5::store(const DependantsRecord& record) {
     const auto key = personKeyFromBoxes();
     if (!key) throw Failure(kNotStored + "\n会社と個人が選ばれていません。");
     const std::string year = workingYear().toStdString();
-    const auto path = yearFilePath(year, *key, YearFileKind::Dependants);
-    if (!path) throw Failure(kNotStored + "\n" + describe(FileErrorKind::Overflow));
-    const PieceEnd end =
-        runPieceOfWork({*path}, {.notDone = QString::fromStdString(kNotStored)}, [&] {
-            DependantsFile::save(year, *key, record);
-            return true;
-        });
-    if (end != PieceEnd::Stands && end != PieceEnd::Joined) return;
-    try {
-        shown_.shown(recordFromLedger(), DependantsFile::load(year, *key));
-    } catch (const RecordError&) {
-        shown_.forget();  // its next load says why it cannot be read
-    }
+    if (saveYearRecordAsWork(year, *key, YearFileKind::Dependants,
+                             QString::fromStdString(kNotStored),
+                             [&] { DependantsFile::save(year, *key, record); }))
+        shown_.shownAsStored(recordFromLedger(), [&] { return DependantsFile::load(year, *key); });
 }
 
 }  // namespace nencho

@@ -4,6 +4,9 @@
 // changed it stands, but only while its boxes still give what they gave: what the clerk typed or
 // cleared since and has not computed stays his.
 #include <optional>
+#include <utility>
+
+#include "platform/record_error.h"
 
 namespace nencho {
 
@@ -14,6 +17,16 @@ class ShownRecord {
     void shown(Boxes boxes, std::optional<Record> stored) {
         boxes_ = std::move(boxes);
         stored_ = std::move(stored);
+    }
+    // As shown(), with the record read back as it is stored now; one that cannot be read back
+    // leaves nothing to follow (its next load says why).
+    template <class Read>
+    void shownAsStored(Boxes boxes, Read read) {
+        try {
+            shown(std::move(boxes), read());
+        } catch (const RecordError&) {
+            forget();
+        }
     }
     // Nothing to follow: the screen shows no record of its person (a load that failed).
     void forget() { boxes_.reset(); }

@@ -1,0 +1,19 @@
+#pragma once
+// A person's year record saved by a screen of its own (the insurance, dependants or spouse and
+// housing record) as a piece of work, so that the year-end result the work makes again from it
+// stands or falls with it (yearend/adjustment_replay.h).
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/keys.h"
+
+namespace nencho {
+
+// Runs the save as one piece of work over the record. True when it stood (or joined work under
+// way); otherwise the clerk was told, `notStored` first, and the record is as it was.
+bool saveYearRecordAsWork(const std::string& taxYearCode, std::int32_t personKey, YearFileKind kind,
+                          const QString& notStored, const std::function<void()>& save);
+
+}  // namespace nencho

@@ -70,6 +70,15 @@ TEST_F(HeldRecords, AreToldByThePersonWhereverTheyAreRead) {
              screens::press(form7::kForm, form7::kYearButton);
              screens::press(form7::kForm, form7::kLoadButton);
          }},
+        {"a printout of the print screen", Held::YearRecords,
+         [] {
+             screens::write(form7::kForm, form7::kYearBox, "H17");
+             screens::write(form7::kForm, form7::kCompanyBox, "1");
+             screens::write(form7::kForm, form7::kPersonBox, "2");
+             screens::press(form7::kForm, form7::kYearButton);
+             screens::show(form7::kForm);
+             test::click(form7::kForm, form7::kDependantsPrintButton);
+         }},
         {"the person screen", Held::YearRecords,
          [] {
              // The year as the main menu's start gives it to the person screen and the ledger.

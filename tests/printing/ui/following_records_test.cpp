@@ -9,6 +9,8 @@
 #include "support/file_faults.h"
 #include "support/recording_pages.h"
 #include "yearend/insurance_file.h"
+#include "yearend/ui/form16_controls.h"
+#include "yearend/ui/form4_controls.h"
 #include "yearend/ui/form5_controls.h"
 
 namespace nencho::test {
@@ -126,6 +128,50 @@ TEST_F(FollowingTheRecords, ARegistrationThatSetsAStatusIsFollowedByTheOpenSheet
     EXPECT_NE(sheet(form3::kDependantsBox), dependantsBefore);
     EXPECT_NE(sheet(form3::kAnnualTaxBox), annualTaxBefore);
     EXPECT_EQ(sheet(form3::kAnnualTaxBox), storedAnnualTax());
+}
+
+// Each sheet's own computation, with the person's year-end sheet open: the record stored, the
+// result made again with it, and the sheet showing both.
+TEST_F(FollowingTheRecords, EachSheetsComputationIsFollowedByTheOpenYearEndSheet) {
+    struct Case {
+        const char* what;
+        const char* menuButton;
+        std::function<void()> compute;
+        const char* sheetBox;  // the year-end sheet's box of the deduction
+    };
+    const Case cases[] = {
+        {"保険等", form1::kInsuranceButton,
+         [] {
+             screens::touch(form4::kForm).setTextOf("Text14", "100,000");  // a life premium
+             test::click(form4::kForm, form4::kComputeButton);
+         },
+         form3::kLifeInsuranceBox},
+        {"扶養控除等", form1::kDependantsButton,
+         [] {
+             screens::touch(form5::kForm).setTextOf(form5::kDependantsCountBox, "2");
+             test::click(form5::kForm, form5::kComputeButton);
+         },
+         form3::kDependantsBox},
+        {"配偶者特別控除", form1::kSpouseHousingButton,
+         [] {
+             screens::touch(form16::kForm).setTextOf(form16::kIncomeBox, "500,000");
+             test::click(form16::kForm, form16::kDeductionButton);
+         },
+         form3::kSpouseSpecialBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choosePerson(kCorrectedAfter);
+        click(form1::kYearEndButton);
+        const QString deduction = sheet(c.sheetBox);
+        const QString annualTax = sheet(form3::kAnnualTaxBox);
+        click(c.menuButton);
+        c.compute();
+        EXPECT_NE(sheet(c.sheetBox), deduction);
+        EXPECT_NE(sheet(form3::kAnnualTaxBox), annualTax);
+        EXPECT_EQ(sheet(form3::kAnnualTaxBox), storedAnnualTax());
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 // Choosing a person, opening 印刷, printing, opening 集計表 and the year-end sheet of a person

@@ -1,4 +1,5 @@
-// The main menu's buttons that open the work screens, the year-end replay and the links.
+// The main menu's buttons that open the work screens, the year-end sheet with its stored result
+// made again, and the links.
 
 #include "app/link_addresses.h"
 #include "app/selection.h"

@@ -24,9 +24,8 @@ void addOnce(std::vector<std::string>& files, const std::string& path) {
 
 }  // namespace
 
-ChangedRecords::ChangedRecords(std::vector<std::string> systemPaths)
-    : paths_(std::move(systemPaths)) {
-    for (const std::string& path : paths_)
+ChangedRecords::ChangedRecords(const std::vector<std::string>& systemPaths) {
+    for (const std::string& path : systemPaths)
         if (auto owner = ownerOfRecord(path)) owners_.push_back(std::move(*owner));
 }
 

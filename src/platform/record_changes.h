@@ -21,13 +21,11 @@ namespace nencho {
 class ChangedRecords {
   public:
     ChangedRecords() = default;
-    explicit ChangedRecords(std::vector<std::string> systemPaths);
+    explicit ChangedRecords(const std::vector<std::string>& systemPaths);
 
+    // Whether any of them is a person's or a company's record (a file of the data folder the
+    // program names as a record); the program's own working files are none.
     bool empty() const { return owners_.empty(); }
-    const std::vector<std::string>& paths() const { return paths_; }
-    // The persons' and companies' records among them (files of the data folder the program names
-    // as records); the program's own working files are none.
-    const std::vector<RecordOwner>& owners() const { return owners_; }
 
     // Whether a record of the person changed: one of the person's records of that working year,
     // or the person's own record, which every year reads.
@@ -38,7 +36,6 @@ class ChangedRecords {
     bool namesCompany(std::string_view taxYearCode, std::int64_t companyCode) const;
 
   private:
-    std::vector<std::string> paths_;
     std::vector<RecordOwner> owners_;
 };
 

@@ -311,6 +311,21 @@ std::string unregisteredPersonWords(std::int32_t personCode) {
     return "個人コード " + decimal(personCode) + " の個人は登録されていない";
 }
 
+std::optional<PrintRefusal> refusalToPrint(const PrintDataLoad& load, const PrintData& data,
+                                           bool withYearEndValues) {
+    if (!load.loaded) return PrintRefusal{load.refusal};
+    if (!isPersonRegistered(data))
+        return PrintRefusal{unregisteredPersonWords(data.personCode) + "ため、印刷できません。"};
+    if (!load.damagedRecords.empty()) {
+        std::string why = "次の記録を読めませんでした。印刷していません。";
+        for (const std::string& record : load.damagedRecords) why += "\n" + record;
+        return PrintRefusal{why};
+    }
+    if (withYearEndValues && !load.resultFailure.empty())
+        return PrintRefusal{load.resultFailure + "\n印刷していません。", true};
+    return std::nullopt;
+}
+
 bool hasSpouse(const PrintData& data) {
     return !data.dependantTable[kSpouseRow][kDependantNameColumn].empty();
 }

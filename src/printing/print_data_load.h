@@ -3,6 +3,7 @@
 // dependants, year-end result and spouse and housing records of the year, each through its one
 // reader. The print screen and the batch screen load through this one function.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ bool isPersonRegistered(const PrintData& data);
 // What the print screen and the batch say of a person code under which no person is
 // registered, each ending it with what it does: "個人コード 6 の個人は登録されていない".
 std::string unregisteredPersonWords(std::int32_t personCode);
+
+// Why a page of the person cannot be printed from this load, in the clerk's words, naming the
+// person or the records; none when it can. `ofTheResult`: only the year-end result could not be
+// made, which stops a page with year-end values alone.
+struct PrintRefusal {
+    std::string why;
+    bool ofTheResult = false;
+};
+std::optional<PrintRefusal> refusalToPrint(const PrintDataLoad& load, const PrintData& data,
+                                           bool withYearEndValues);
 
 // The spouse step the print screen's display ends with (and the batch load runs): the spouse
 // flag and the number of dependants counted under その他, C7 − C1 … − C6 − the flag, never

@@ -1,6 +1,5 @@
 #include "summary/summary_table.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/amount.h"

@@ -108,21 +108,10 @@ void Form17::printLoaded(BatchDocument document) {
         const PrintDataLoad loaded =
             loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(),
                             *company, *person);
-        const std::string notPrinted = "\n印刷していません。";
-        if (!loaded.loaded) throw Failure(loaded.refusal + notPrinted);
-        if (!isPersonRegistered(data_))
-            throw Failure(unregisteredPersonWords(*person) + "ため、印刷できません。");
-        if (!loaded.damagedRecords.empty()) {
-            std::string text = "次の記録を読めませんでした。";
-            for (const std::string& record : loaded.damagedRecords) text += "\n" + record;
-            throw Failure(text + notPrinted);
-        }
-        if (printsYearEndValues(document) && !loaded.resultFailure.empty())
-            throw Failure(loaded.resultFailure + notPrinted);
+        if (const auto refusal = refusalToPrint(loaded, data_, printsYearEndValues(document)))
+            throw Failure(refusal->why);
         printDocument(pageOpener(), batchDocumentName(document),
                       [&](PrinterPage& page) { drawBatchDocument(page, data_, document); });
-        if (printsYearEndValues(document) && !loaded.resultNotice.empty())
-            reportFailure(QString::fromStdString(loaded.resultNotice));
     });
 }
 

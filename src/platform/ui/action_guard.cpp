@@ -62,17 +62,6 @@ void tellWhatStood() {
     if (!changed.empty()) screens::tellChangedRecords(changed);
 }
 
-// Work that stood before a failure ended the action stays done, and the screens follow it too.
-void tellWhatStoodAfterFailure(const QString& actionTitle) {
-    try {
-        tellWhatStood();
-    } catch (const std::exception& failure) {
-        report(actionTitle, QString::fromUtf8(failure.what()));
-    } catch (...) {
-        report(actionTitle, {});
-    }
-}
-
 }  // namespace
 
 void prefaceFault(const QString& words) {
@@ -98,11 +87,12 @@ void runGuarded(const QString& title, const std::function<void()>& action) {
     } catch (const std::exception& failure) {
         if (!scope.outermost()) throw;
         report(title, QString::fromUtf8(failure.what()));
-        tellWhatStoodAfterFailure(title);
+        // Work that stood before the failure stays done, and the screens follow it too.
+        runHandlerGuarded(title, tellWhatStood);
     } catch (...) {
         if (!scope.outermost()) throw;
         report(title, {});
-        tellWhatStoodAfterFailure(title);
+        runHandlerGuarded(title, tellWhatStood);
     }
 }
 

@@ -73,19 +73,10 @@ bool Form7::takeUpRecordsToPrint(const QString& title, bool withYearEndValues) {
     PrintData fresh = data_;
     const PrintDataLoad outcome =
         loadPrintDataWithResult(fresh, workingYear().toStdString(), *company, *person);
-    if (!outcome.loaded) return refuse(QString::fromStdString(outcome.refusal));
-    if (!isPersonRegistered(fresh))
-        return refuse(
-            QString::fromStdString(unregisteredPersonWords(*person) + "ため、印刷できません。"));
-    if (!outcome.damagedRecords.empty()) {
-        QString text = "次の記録を読めませんでした。印刷していません。";
-        for (const std::string& record : outcome.damagedRecords)
-            text += "\n" + QString::fromStdString(record);
-        return refuse(text);
-    }
+    const auto refusal = refusalToPrint(outcome, fresh, withYearEndValues);
+    if (refusal && !refusal->ofTheResult) return refuse(QString::fromStdString(refusal->why));
     showTakenUp(std::move(fresh));
-    if (withYearEndValues && !outcome.resultFailure.empty())
-        return refuse(QString::fromStdString(outcome.resultFailure) + "\n印刷していません。");
+    if (refusal) return refuse(QString::fromStdString(refusal->why));
     return true;
 }
 

@@ -39,6 +39,8 @@ class Form4 : public WorkScreen {
     void load();
     void compute();
     void showLedgerInsurance();
+    // The grand total of the social insurance in the person's ledger.
+    std::optional<std::int32_t> ledgerInsurance(std::int32_t key) const;
     void followChanged(const ChangedRecords& changed);
 
     std::optional<std::int32_t> keyFromBoxes() const;

@@ -196,16 +196,10 @@ void Form4::followChanged(const ChangedRecords& changed) {
     try {
         const auto stored = InsuranceFile::load(workingYear().toStdString(), *key);
         if (!shown_.follows(computedFromBoxes(), stored)) return;
-        const auto ledgerPath =
-            yearFilePath(workingYear().toStdString(), *key, YearFileKind::Ledger);
-        const std::optional<std::int32_t> ledgerInsurance =
-            ledgerPath && fileExists(*ledgerPath)
-                ? std::optional(readLedgerFile(*ledgerPath)
-                                    .sheet.cell(kGrandTotalRow, LedgerColumn::SocialInsurance))
-                : std::nullopt;
+        const auto fromLedger = ledgerInsurance(*key);
         clear();
         if (stored) showRecord(*stored);
-        if (ledgerInsurance) showAmount(kLedgerInsuranceBoxNumber, *ledgerInsurance);
+        if (fromLedger) showAmount(kLedgerInsuranceBoxNumber, *fromLedger);
         shown_.shown(computedFromBoxes(), stored);
     } catch (const RecordError&) {
         // Its next load says which record cannot be read.
@@ -263,15 +257,19 @@ void Form4::compute() {
 void Form4::showLedgerInsurance() {
     const auto key = keyFromBoxes();
     if (!key) return;
-    const auto path = yearFilePath(workingYear().toStdString(), *key, YearFileKind::Ledger);
-    if (!path || !fileExists(*path)) return;
     try {
-        const LedgerRecord ledger = readLedgerFile(*path);
-        showAmount(kLedgerInsuranceBoxNumber,
-                   ledger.sheet.cell(kGrandTotalRow, LedgerColumn::SocialInsurance));
+        if (const auto fromLedger = ledgerInsurance(*key))
+            showAmount(kLedgerInsuranceBoxNumber, *fromLedger);
     } catch (const RecordError& error) {
         reportFailure(kLedgerNotRead + QString::fromUtf8(error.what()));
     }
+}
+
+// None for a person without a ledger; a RecordError for one that cannot be read.
+std::optional<std::int32_t> Form4::ledgerInsurance(std::int32_t key) const {
+    const auto path = yearFilePath(workingYear().toStdString(), key, YearFileKind::Ledger);
+    if (!path || !fileExists(*path)) return std::nullopt;
+    return readLedgerFile(*path).sheet.cell(kGrandTotalRow, LedgerColumn::SocialInsurance);
 }
 
 }  // namespace nencho

@@ -1,5 +1,6 @@
 #include "records/backup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "platform/file_switch.h"
 #include "platform/file_system.h"
 #include "platform/folder_listing.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "records/maintenance.h"
 
@@ -151,19 +153,133 @@ void copyPersonFiles(const PersonFiles& files, const TransferEnds& ends, Transfe
     result.copiedPayRecords += payRecords;
 }
 
+// Whether the backup carries any of the person's monthly pay records. One made before they were
+// carried has none: it knows nothing of them, and a restore leaves the person's own as they are.
+bool carriesPayRecords(const PersonFiles& files, const TransferEnds& ends) {
+    return std::any_of(files.payRecords.begin(), files.payRecords.end(),
+                       [&](const std::string& path) { return fileExists(ends.source(path)); });
+}
+
+// The records a restore writes of one person (each there, or removed where the backup lacks it):
+// the year records, the monthly pay records where the backup carries any, the person record.
+std::vector<std::string> restoredRecordsOf(const PersonFiles& files, bool withPayRecords) {
+    std::vector<std::string> records(files.yearFiles.begin(), files.yearFiles.end());
+    if (withPayRecords)
+        records.insert(records.end(), files.payRecords.begin(), files.payRecords.end());
+    records.push_back(files.personFile);
+    return records;
+}
+
+// Restores one person's records, the person record last, inside the restore's piece of work. A
+// record the backup lacks is removed, so that the person is the backup's whole; his monthly pay
+// records stay where the backup carries none of them.
+void restorePersonFiles(int code, const PersonFiles& files, const TransferEnds& ends,
+                        TransferResult& result) {
+    const bool withPayRecords = carriesPayRecords(files, ends);
+    // Kept already, unless the backup changed since the restore began.
+    PieceOfWork::keepUnderWay(restoredRecordsOf(files, withPayRecords));
+    int yearRecords = 0;
+    int payRecords = 0;
+    const auto copy = [&](const std::string& path, int& copied) {
+        if (fileExists(ends.source(path))) {
+            copyFile(ends.source(path), path);
+            ++copied;
+        } else if (fileExists(path)) {
+            deleteFile(path);
+        }
+    };
+    for (const std::string& path : files.yearFiles) copy(path, yearRecords);
+    if (withPayRecords) {
+        for (const std::string& path : files.payRecords) copy(path, payRecords);
+    } else if (!files.existingPayRecords().empty()) {
+        result.keptPayRecordCodes.push_back(code);
+    }
+    copyFile(ends.source(files.personFile), files.personFile);
+    ++result.copiedPersons;
+    result.copiedYearRecords += yearRecords;
+    result.copiedPayRecords += payRecords;
+}
+
+// The persons a run copies: those with a person record at the source and a stored year-end
+// result there. Those without the result are skipped.
+bool isCopied(const PersonFiles& files, const TransferEnds& ends) {
+    return fileExists(ends.source(files.personFile)) && hasAdjustmentResult(files, ends);
+}
+
 void runPersons(const TransferRequest& request, const TransferEnds& ends, TransferResult& result,
                 const std::function<void(int)>& progress) {
     for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
         const PersonFiles files = personFiles(request.taxYearCode, request.companyCode, code);
-        if (fileExists(ends.source(files.personFile))) {
-            if (hasAdjustmentResult(files, ends)) {
+        if (isCopied(files, ends)) {
+            if (request.direction == TransferDirection::Backup)
                 copyPersonFiles(files, ends, result);
-            } else {
-                result.skippedCodes.push_back(code);
-            }
+            else
+                restorePersonFiles(code, files, ends, result);
+        } else if (fileExists(ends.source(files.personFile))) {
+            result.skippedCodes.push_back(code);
         }
         if (progress) progress(code * 100 / kLastPersonCode);
     }
+}
+
+// Every record a restore writes: the company record and the records of each person it copies.
+// A copy onto one of those persons that an earlier run left decided but unfinished is finished
+// first, so that nothing finishes it over the restore later.
+std::vector<std::string> restoredRecords(const TransferRequest& request, const TransferEnds& ends) {
+    std::vector<std::string> records{companyFilePath(request.companyCode)};
+    for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
+        const PersonFiles files = personFiles(request.taxYearCode, request.companyCode, code);
+        if (!isCopied(files, ends)) continue;
+        FileSwitch::finish(FileSwitch::planPathFor(files.personFile));
+        const std::vector<std::string> personRecords =
+            restoredRecordsOf(files, carriesPayRecords(files, ends));
+        records.insert(records.end(), personRecords.begin(), personRecords.end());
+    }
+    return records;
+}
+
+// A restore stopped once its piece of work had begun: what the clerk reads says what became of
+// the records, in place of what the run had copied.
+class RestoreStopped : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// What the clerk reads of a restore that stopped: why, and that every record it wrote is back
+// as it was, or is to be put back before it is used again.
+RestoreStopped notRestored(const PieceOfWork::Ending& ending) {
+    const std::string why = ending.failure.value_or(std::string());
+    if (!ending.putBackLater)
+        return RestoreStopped(
+            "次の理由でリストアを中止し、記録はすべてリストアの前の状態に戻しました。\n" + why);
+    return RestoreStopped(
+        "次の理由でリストアを中止しました。\n" + why +
+        "\nリストアの前の状態に戻すこともできませんでした。この会社の記録を次に開くか変える"
+        "とき、または次に起動したときに、リストアの前の状態に戻します。\n" +
+        *ending.putBackLater);
+}
+
+// The restore as one piece of work over every record it writes: it stands whole, or every record
+// is put back as it was (held by the run until it can be, and never left for a start to undo a
+// later save).
+void runRestore(const TransferRequest& request, const TransferEnds& ends, TransferResult& result,
+                const std::function<void(int)>& progress) {
+    PieceOfWork piece(restoredRecords(request, ends));
+    PieceOfWork::Ending ending;
+    try {
+        const std::string companyFile = companyFilePath(request.companyCode);
+        copyFile(ends.source(companyFile), companyFile);
+        result.companyCopied = true;
+        runPersons(request, ends, result, progress);
+        ending = piece.end();
+    } catch (const Failure& error) {
+        if (piece.joined()) throw;
+        ending = piece.putBack();
+        // The first change the disk refused tells why, else what stopped the run.
+        if (ending.failure && ending.failure->empty()) ending.failure = error.what();
+    }
+    if (!ending.stands()) throw notRestored(ending);
+    result.told = std::move(ending.told);
 }
 
 }  // namespace
@@ -189,11 +305,17 @@ std::string describeTransfer(const TransferResult& result) {
                     std::to_string(result.copiedYearRecords) + "、毎月の給与計算 " +
                     std::to_string(result.copiedPayRecords);
     }
-    if (!result.skippedCodes.empty()) {
-        text += "\n年末調整を実行していないため、コピーしなかった個人コード: ";
-        for (std::size_t i = 0; i < result.skippedCodes.size(); ++i)
-            text += (i == 0 ? "" : ", ") + std::to_string(result.skippedCodes[i]);
-    }
+    const auto codes = [&](const std::string& heading, const std::vector<int>& list) {
+        if (list.empty()) return;
+        text += "\n" + heading;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            text += (i == 0 ? "" : ", ") + std::to_string(list[i]);
+    };
+    codes(
+        "バックアップに毎月の給与計算がないため、いまの毎月の給与計算をそのまま残した個人コード: ",
+        result.keptPayRecordCodes);
+    codes("年末調整を実行していないため、コピーしなかった個人コード: ", result.skippedCodes);
+    for (const std::string& line : result.told) text += "\n" + line;
     return text;
 }
 
@@ -214,16 +336,22 @@ TransferResult transferCompany(const TransferRequest& request,
         else
             refuseUnfinishedBackup(request);
         createTargetFolders(request, ends);
+        if (!backup) {
+            runRestore(request, ends, result, progress);
+            return result;
+        }
         const std::string mark = unfinishedMarkPath(request.drive, request.companyCode);
-        if (backup) writeFile(mark, {});
+        writeFile(mark, {});
         const std::string companyFile = companyFilePath(request.companyCode);
         copyFile(ends.source(companyFile), ends.target(companyFile));
         result.companyCopied = true;
         runPersons(request, ends, result, progress);
-        if (backup) deleteFile(mark);
+        deleteFile(mark);
     } catch (const UnfinishedSwitch& error) {
         throw Failure(describeTransfer(result) + "\n次の理由で中止しました。\n" + error.what() +
                       "\n途中だった個人のコピーは、もう一度実行すると最後まで行います。");
+    } catch (const RestoreStopped&) {
+        throw;
     } catch (const Failure& error) {
         throw Failure(describeTransfer(result) + "\n次の理由で中止しました。\n" + error.what());
     }

@@ -9,11 +9,16 @@
 // too. A person without a stored result (the adjustment not run) is skipped and named in the
 // result. Other years' files are never copied.
 //
-// Each person's files are prepared beside their targets and switched in together, so a person
-// at the target is the old one or the copied one whole, even when a run is cut short.
-// A backup first finishes or removes what earlier backups cut short left on the drive, and
+// A backup prepares each person's files beside their targets on the drive and switches them in
+// together, so a person there is the old one or the copied one whole, even when a run is cut
+// short. A backup first finishes or removes what earlier backups cut short left on the drive, and
 // marks the company's backup as unfinished until its run ends; a restore refuses a company
 // whose backup is so marked, or has a person switched half-way, and copies nothing of it.
+//
+// A restore is one piece of work over every record it writes: it stands whole, or, stopped by a
+// failure or cut short anywhere, every record is put back as it was before it, and nothing reads
+// or changes one of them until it is. Where the backup carries none of a person's monthly pay
+// records (one made before they were carried), the person's own stay as they are.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +44,9 @@ struct TransferResult {
     int copiedYearRecords = 0;      // the persons' year files of the working year
     int copiedPayRecords = 0;       // the persons' monthly pay records of the working year
     std::vector<int> skippedCodes;  // persons without a stored year-end result
+    // Restored persons whose monthly pay records stayed as they were: the backup carries none.
+    std::vector<int> keptPayRecordCodes;
+    std::vector<std::string> told;  // what the records made again from the restored ones tell
 };
 
 // What a run did, as the user reads it: the persons copied, and how many records of each kind.
@@ -53,8 +61,9 @@ std::string backupPath(const std::string& drive, const std::string& dataRootPath
 
 // Runs a backup or restore. Every missing folder level of the target is created. `progress`
 // receives 0 to 100 as the person codes are gone through. A failure stops the run with a
-// Failure that says what was copied before it and why it stopped: the persons copied before
-// stay, the person being copied stays as he was.
+// Failure that says why it stopped and what became of the records: of a backup, the persons
+// copied before stay and the person being copied stays as he was; of a restore, every record is
+// as it was before the run (or is to be put back before it is used again).
 TransferResult transferCompany(const TransferRequest& request,
                                const std::function<void(int percent)>& progress = {});
 

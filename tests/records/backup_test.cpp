@@ -155,6 +155,34 @@ TEST_F(BackupTest, APersonLackingARecordThatReadsAsEmptyIsCopiedWithWhatThereIs)
     }
 }
 
+// A backup made before the monthly pay records were carried knows nothing of them: a restore
+// leaves each person's own, and says so. Where the backup carries some of a person's, it holds
+// them all, and a month it lacks goes.
+TEST_F(BackupTest, ARestoreKeepsThePayRecordsOfAPersonTheBackupCarriesNoneOf) {
+    writeCompany(1, "山田商事");
+    for (int person : {1, 2, 3}) writePerson(1, person, "個人" + std::to_string(person));
+    const std::string backedUpMonth = *monthlyPayRecordPath(kYear, 102, 1);
+    writeLines(backedUpMonth, {"1", "250000"});
+    run(TransferDirection::Backup);  // persons 1 and 3 without pay records
+    std::vector<std::string> own;
+    for (int month : {1, 2}) own.push_back(*monthlyPayRecordPath(kYear, 101, month));
+    for (const std::string& path : own) writeLines(path, {"0", "300000"});
+    const std::string laterMonth = *monthlyPayRecordPath(kYear, 102, 3);
+    writeLines(laterMonth, {"3", "260000"});
+    writeLines(backedUpMonth, {"1", "999999"});
+
+    const TransferResult result = run(TransferDirection::Restore);
+
+    EXPECT_EQ(describeTransfer(result),
+              "3人のデータをコピーしました。\n"
+              "コピーした記録: 会社 1、個人 3、源泉徴収簿・年末調整 18、毎月の給与計算 1\n"
+              "バックアップに毎月の給与計算がないため、いまの毎月の給与計算をそのまま残した"
+              "個人コード: 1");
+    for (const std::string& path : own) EXPECT_EQ(readLines(path)[1], "300000") << path;
+    EXPECT_EQ(readLines(backedUpMonth)[1], "250000");
+    EXPECT_FALSE(exists(laterMonth));
+}
+
 TEST_F(BackupTest, RunsThatCannotStartSayWhyAndCopyNothing) {
     writeCompany(1, "山田商事");
     writePerson(1, 1, "一郎");
@@ -218,8 +246,8 @@ std::string whoseIs(int person, const std::map<std::string, std::string>& mine,
     return isMine ? "mine" : isBackedUp ? "backup" : "mixed";
 }
 
-// A restore stopped at any step and started again leaves each person whole, his own or the
-// backup's; a second restore then brings back every one.
+// A restore stopped at any step and started again leaves the company whole, every person his
+// own or every one the backup's; a second restore then brings back every one.
 TEST_F(BackupTest, ARestoreCutShortAnywhereLeavesEveryPersonWhole) {
     for (int step = 1;; ++step) {
         SCOPED_TRACE(step);
@@ -243,6 +271,7 @@ TEST_F(BackupTest, ARestoreCutShortAnywhereLeavesEveryPersonWhole) {
             break;
         test::startAgain();
         for (int person : {1, 2}) EXPECT_NE(whoseIs(person, mine, backedUp), "mixed") << person;
+        EXPECT_EQ(whoseIs(1, mine, backedUp), whoseIs(2, mine, backedUp));
 
         run(TransferDirection::Restore);
         for (int person : {1, 2}) EXPECT_EQ(whoseIs(person, mine, backedUp), "backup") << person;

@@ -89,18 +89,11 @@ std::vector<std::string> companyListRows() {
     return rows;
 }
 
-std::vector<std::string> personListRows(std::int32_t companyCode, bool pastGaps) {
+std::vector<std::string> personListRows(std::int32_t companyCode) {
     std::vector<std::string> rows;
-    const std::vector<std::int64_t> stored = storedPersonCodes(companyCode);
-    auto next = stored.begin();
-    for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
-        const bool hasRecord = next != stored.end() && *next == code;
-        if (hasRecord) ++next;
-        const auto entry = hasRecord ? readPersonListEntry(companyCode, code) : std::nullopt;
-        if (entry && entry->code == code)
-            rows.push_back(codeListItem(entry->code, entry->name));
-        else if (!pastGaps)
-            break;
+    for (std::int64_t code : storedPersonCodes(companyCode)) {
+        const auto entry = readPersonListEntry(companyCode, code);
+        if (entry && entry->code == code) rows.push_back(codeListItem(entry->code, entry->name));
     }
     return rows;
 }

@@ -40,8 +40,9 @@ PersonHeading readPersonHeading(std::int32_t companyCode, std::int16_t personCod
 // The company list: one row per readable company record of codes 1 to 999, in code order.
 std::vector<std::string> companyListRows();
 
-// The person list of a company: the persons of codes 1 to 99 whose record stores that code.
-// Up to the first code without such a record, or past every gap when asked.
-std::vector<std::string> personListRows(std::int32_t companyCode, bool pastGaps);
+// The person list of a company: the persons of codes 1 to 99 whose record stores that code, in
+// code order. A code without such a record (a person deleted, never registered, or a record that
+// cannot be read) is passed over, so that it hides no person after it.
+std::vector<std::string> personListRows(std::int32_t companyCode);
 
 }  // namespace nencho

@@ -1,6 +1,5 @@
 #include "ledger/ledger_file.h"
 
-#include "common/failure.h"
 #include "common/keys.h"
 #include "common/paths.h"
 #include "platform/record_error.h"
@@ -78,11 +77,7 @@ LedgerRecord ledgerToChange(const std::string& systemPath) {
         return readLedgerFile(systemPath);
     } catch (const RecordError& error) {
         if (error.isMissingFile()) return {};
-        if (error.kind() == FileErrorKind::NotPutBackYet) throw;
-        throw Failure(std::string("源泉徴収簿の記録を読めないため、何も保存していません。\n") +
-                      error.what() +
-                      "\n記録を直すには、バックアップからリストアするか、"
-                      "「データ」の「個人データの削除」で削除してから入力し直してください。");
+        refuseToWriteOver("源泉徴収簿", error);
     }
 }
 

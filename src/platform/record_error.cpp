@@ -53,6 +53,12 @@ void fail(FileErrorKind kind, const std::string& systemPath, const std::string& 
     throw RecordError(kind, text, detail);
 }
 
+void refuseToWriteOver(std::string_view recordName, const RecordError& unreadable) {
+    if (unreadable.kind() == FileErrorKind::NotPutBackYet) throw unreadable;
+    throw Failure(std::string(recordName) + "の記録を読めないため、何も保存していません。\n" +
+                  unreadable.what() + "\n" + kMendUnreadableRecord);
+}
+
 RecordError RecordError::naming(const std::string& systemPath) const {
     if (kind_ == FileErrorKind::FolderNotSynced || kind_ == FileErrorKind::NotPutBackYet)
         return *this;

@@ -51,6 +51,18 @@ std::string describe(FileErrorKind kind, const std::string& systemPath = {});
 [[noreturn]] void fail(FileErrorKind kind, const std::string& systemPath = {},
                        const std::string& detail = {});
 
+// How the clerk mends a record that is there but cannot be read, as every refusal to write over
+// one ends.
+inline constexpr const char* kMendUnreadableRecord =
+    "記録を直すには、バックアップからリストアするか、"
+    "「データ」の「個人データの削除」で削除してから入力し直してください。";
+
+// A record that is there but cannot be read is never written over as if it were empty: the work
+// that would write it stops, before anything is written, with this Failure naming the record
+// (`recordName` as the clerk knows it, the error its file) and how to mend it. A record of work
+// cut short that cannot be put back yet is told as its error tells it, by the person.
+[[noreturn]] void refuseToWriteOver(std::string_view recordName, const RecordError& unreadable);
+
 // A code box read as typed (readCodeBox): the code, or a RecordError telling the clerk of the box,
 // TypeMismatch for what is no code and Overflow for a number beyond 32 bits.
 std::int32_t requireCode(std::string_view typed, std::string_view box);

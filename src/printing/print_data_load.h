@@ -54,6 +54,11 @@ bool isPersonRegistered(const PrintData& data);
 // registered, each ending it with what it does: "個人コード 6 の個人は登録されていない".
 std::string unregisteredPersonWords(std::int32_t personCode);
 
+// What they say when no person is chosen at all (the main menu loaded none, or refused the one
+// chosen): the print data of nobody holds no person code to name.
+inline constexpr const char* kNoPersonToPrint =
+    "印刷する個人が選ばれていません。主メニューで個人を選んでから印刷してください。";
+
 // Why a page of the person cannot be printed from this load, in the clerk's words, naming the
 // person or the records; none when it can. `ofTheResult`: only the year-end result could not be
 // made, which stops a page with year-end values alone.

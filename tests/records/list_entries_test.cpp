@@ -54,7 +54,7 @@ TEST_F(StoredCodesTest, AMissingFolderHoldsNoRecords) {
     EXPECT_TRUE(storedCompanyCodes().empty());
     EXPECT_TRUE(storedPersonCodes(1).empty());
     EXPECT_TRUE(companyListRows().empty());
-    EXPECT_TRUE(personListRows(1, true).empty());
+    EXPECT_TRUE(personListRows(1).empty());
 }
 
 TEST_F(StoredCodesTest, ListsShowTheRowsOfTheStoredCodes) {
@@ -65,11 +65,9 @@ TEST_F(StoredCodesTest, ListsShowTheRowsOfTheStoredCodes) {
 
     test::writePerson(3, 1, "一郎");
     test::writePerson(3, 2, "二郎");
-    test::writePerson(3, 3, "三郎", {{1, "8"}});  // stores another code: a gap
+    test::writePerson(3, 3, "三郎", {{1, "8"}});  // stores another code: passed over
     test::writePerson(3, 5, "五郎");
-    EXPECT_EQ(personListRows(3, false), (std::vector<std::string>{"01 : 一郎", "02 : 二郎"}));
-    EXPECT_EQ(personListRows(3, true),
-              (std::vector<std::string>{"01 : 一郎", "02 : 二郎", "05 : 五郎"}));
+    EXPECT_EQ(personListRows(3), (std::vector<std::string>{"01 : 一郎", "02 : 二郎", "05 : 五郎"}));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "records/maintenance.h"
 #include "records/ui/form6_controls.h"
 #include "summary/ui/form13_controls.h"
+#include "yearend/dependants_file.h"
+#include "yearend/insurance_file.h"
 #include "yearend/ui/form16_controls.h"
 #include "yearend/ui/form3_controls.h"
 #include "yearend/ui/form4_controls.h"
@@ -34,6 +36,21 @@ bool hasYearFile(const std::string& taxYearCode, std::int32_t company, std::int1
     if (!key) return false;
     const auto path = yearFilePath(taxYearCode, *key, kind);
     return path && fileExists(*path);
+}
+
+// A record of the person a step computes again: one the person has and its sheet could read. One
+// that cannot be read is told by the sheet's load and never written over.
+bool recomputedByStep(const std::string& taxYearCode, std::int32_t company, std::int16_t person,
+                      YearFileKind kind) {
+    if (!hasYearFile(taxYearCode, company, person, kind)) return false;
+    const std::int32_t key = *personKey(company, person);
+    try {
+        if (kind == YearFileKind::Insurance)
+            return InsuranceFile::load(taxYearCode, key).has_value();
+        return DependantsFile::load(taxYearCode, key).has_value();
+    } catch (const RecordError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -154,11 +171,12 @@ void Form1::reloadYearEndEntries(const QString& companyCode) {
 }
 
 // A step stores the insurance and dependants deductions again, only for records the person
-// has: recomputing from empty screens must not give a person records they never had.
+// has: recomputing from empty screens must not give a person records they never had, nor write
+// over one that cannot be read.
 void Form1::recomputeStoredDeductions(std::int32_t company, std::int16_t person) {
-    if (hasYearFile(taxYearCode_, company, person, YearFileKind::Insurance))
+    if (recomputedByStep(taxYearCode_, company, person, YearFileKind::Insurance))
         screens::press(form4::kForm, form4::kComputeButton);
-    if (hasYearFile(taxYearCode_, company, person, YearFileKind::Dependants))
+    if (recomputedByStep(taxYearCode_, company, person, YearFileKind::Dependants))
         screens::press(form5::kForm, form5::kComputeButton);
 }
 

@@ -106,7 +106,7 @@ void Form1::chooseCompanyRow() {
         showMessage(QString::fromStdString(failure), "会社呼び出し", MessageIcon::Exclamation);
         return;
     }
-    fillList(persons, personListRows(*companyOfPersons_, false));
+    fillList(persons, personListRows(*companyOfPersons_));
     markLoadedRows();
 }
 
@@ -121,7 +121,7 @@ void Form1::listAllPersons() {
         }
     }
     setTextOf(form1::kCompanyBox, QString::fromStdString(decimal(*companyOfPersons_)));
-    fillList(control<QListWidget>(form1::kPersonList), personListRows(*companyOfPersons_, true));
+    fillList(control<QListWidget>(form1::kPersonList), personListRows(*companyOfPersons_));
     markLoadedRows();
 }
 
@@ -163,7 +163,7 @@ std::string Form1::loadCompany(bool settlesPerson) {
     companyOfPersons_ = typedCode;
     if (!another) return {};
     // The company's own persons, and of them only the one of the chosen code.
-    fillList(control<QListWidget>(form1::kPersonList), personListRows(typedCode, false));
+    fillList(control<QListWidget>(form1::kPersonList), personListRows(typedCode));
     if (settlesPerson) settlePersonOfCompany(typedCode);
     markLoadedRows();
     followOpenScreens(true);

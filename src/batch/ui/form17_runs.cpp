@@ -12,6 +12,7 @@
 #include "platform/ui/printer_pages.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/screens.h"
+#include "printing/print_data_load.h"
 
 namespace nencho {
 
@@ -103,8 +104,9 @@ void Form17::printLoaded(BatchDocument document) {
     runReported(QString::fromStdString(batchDocumentName(document)), [&] {
         const auto company = companyCode();
         const auto person = carriedCode(textOf(kPersonBox).toStdString());
-        if (!company || !person)
+        if (!company)
             throw Failure("会社と個人が決まっていません。印刷画面から開き直してください。");
+        if (!person) throw Failure(kNoPersonToPrint);
         const PrintDataLoad loaded =
             loadBatchPerson(data_, workingYear().toStdString(), textOf(kEraYearBox).toStdString(),
                             *company, *person);

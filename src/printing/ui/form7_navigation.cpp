@@ -74,11 +74,13 @@ void Form7::handOverToBatch() {
         dialogs().beep();
         return;
     }
-    const std::int32_t person = codeIn(kPersonBox).value_or(data_.personCode);
+    // Without a person on this screen, none is handed over: the data of nobody names no code.
+    auto person = codeIn(kPersonBox);
+    if (!person && data_.personKey != 0) person = data_.personCode;
     screens::write(form17::kForm, form17::kYearBox, workingYear());
     screens::write(form17::kForm, form17::kEraYearBox, textOf(kEraYearBox));
     screens::write(form17::kForm, form17::kCompanyBox, digits(*company));
-    screens::write(form17::kForm, form17::kPersonBox, digits(person));
+    screens::write(form17::kForm, form17::kPersonBox, person ? digits(*person) : QString());
     screens::press(form17::kForm, form17::kYearButton);
     screens::press(form17::kForm, form17::kLoadButton);
     screens::show(form17::kForm);

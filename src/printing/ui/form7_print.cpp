@@ -67,6 +67,7 @@ bool Form7::takeUpRecordsToPrint(const QString& title, bool withYearEndValues) {
     };
     if (!company || !person) {
         if (isPersonRegistered(data_)) return true;
+        if (data_.personKey == 0) return refuse(kNoPersonToPrint);
         return refuse(QString::fromStdString(unregisteredPersonWords(data_.personCode) +
                                              "ため、印刷できません。"));
     }

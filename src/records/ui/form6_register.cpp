@@ -257,10 +257,8 @@ void Form6::storeNotes() {
     } catch (const RecordError& error) {
         if (!error.isMissingFile()) {
             showMessage(
-                "個人は登録しましたが、特記事項の記録を読めないため、書き換えていません。"
-                "記録を元に戻すか、データの個人データの削除で削除してから、もう一度登録"
-                "してください。\n" +
-                    qs(error.what()),
+                "個人は登録しましたが、特記事項の記録を読めないため、書き換えていません。\n" +
+                    qs(error.what()) + "\n" + kMendUnreadableRecord,
                 kNotesTitle, MessageIcon::Exclamation);
             return;
         }

@@ -19,6 +19,7 @@ namespace {
 
 const char* const kNoPerson =
     "会社と個人が選ばれていないため、配偶者特別控除・住宅取得控除のデータを保存できません。";
+const char* const kRecordName = "配偶者特別控除・住宅取得控除";
 const QString kNotStored =
     QStringLiteral("配偶者特別控除・住宅取得控除のデータを保存できませんでした。");
 const char* const kNotRead = "配偶者特別控除・住宅取得控除のデータを読み込めませんでした。\n";
@@ -80,9 +81,13 @@ void Form16::lookUpDeduction() {
     press(kSaveButton);
 }
 
-// Stores the boxes as they show them: the deduction is not checked against the income. A box
-// that holds no amount is refused by its caption before anything is stored.
+// Stores the boxes as they show them: the deduction is not checked against the income. A record
+// that cannot be read, or a box that holds no amount, is refused before anything is stored.
 void Form16::save() {
+    const auto key = keyFromBoxes();
+    if (key)
+        refuseUnreadableYearRecord(workingYear().toStdString(), *key, YearFileKind::SpouseHousing,
+                                   kRecordName);
     if (refuseUnstorableText({{"フリガナ", textOf(kReadingBox).toStdString()},
                               {"配偶者の氏名", textOf(kNameBox).toStdString()}},
                              kNotStored))
@@ -95,7 +100,6 @@ void Form16::save() {
     record.spouseSpecialDeduction = typedNumberOf(kDeductionBox, "配偶者特別控除の額");
     record.housingLoanCredit = typedNumberOf(kHousingLoanBox, "住宅所得控除金額の入力");
     showAmount(kHousingLoanBox, record.housingLoanCredit);
-    const auto key = keyFromBoxes();
     if (!key) {
         reportFailure(kNoPerson);
         return;

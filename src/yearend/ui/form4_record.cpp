@@ -31,6 +31,7 @@ namespace {
 const char* const kNoPerson =
     "会社と個人が選ばれていないため、保険等のデータを保存できません。\n"
     "会社と個人を選んでから計算実行してください。";
+const char* const kRecordName = "保険等";
 const QString kNotStored = QStringLiteral("保険等のデータを保存できませんでした。");
 const char* const kNotRead = "保険等のデータを読み込めませんでした。\n";
 const char* const kLedgerNotRead = "源泉徴収簿の社会保険料を読み込めませんでした。\n";
@@ -227,14 +228,16 @@ std::vector<BoxText> Form4::storedTexts() const {
 }
 
 // Computes from the boxes, shows the totals and results and rewrites the person's record.
-// Nothing is shown or stored without a person, when a sum leaves the range or when a text cannot
-// be stored.
+// Nothing is shown or stored without a person, over a record that cannot be read, when a sum
+// leaves the range or when a text cannot be stored.
 void Form4::compute() {
     const auto key = keyFromBoxes();
     if (!key) {
         reportFailure(kNoPerson);
         return;
     }
+    const std::string year = workingYear().toStdString();
+    refuseUnreadableYearRecord(year, *key, YearFileKind::Insurance, kRecordName);
     if (refuseUnstorableText(storedTexts(), kNotStored)) return;
     InsuranceRecord record = recordFromBoxes();
     computeInsuranceRecord(record);
@@ -246,7 +249,6 @@ void Form4::compute() {
     showAmount(kCasualtyDeductionBox, record.casualtyDeduction);
     showAmount(kMutualAidBox, record.mutualAidPremiums);
     showAmount(kDeclaredSocialInsuranceBox, record.declaredSocialInsurance);
-    const std::string year = workingYear().toStdString();
     if (saveYearRecordAsWork(year, *key, YearFileKind::Insurance, kNotStored,
                              [&] { InsuranceFile::save(year, *key, record); }))
         shown_.shownAsStored(computedFromBoxes(), [&] { return InsuranceFile::load(year, *key); });

@@ -16,6 +16,7 @@ using namespace form5;
 
 namespace {
 
+const char* const kRecordName = "扶養控除等";
 const std::string kNotStored = "扶養控除等のデータを保存できませんでした。";
 
 }  // namespace
@@ -23,6 +24,10 @@ const std::string kNotStored = "扶養控除等のデータを保存できませ
 // Every computation rewrites the whole record of the person named by the code boxes in the
 // sheet's working year.
 void Form5::compute(ComputedBy by) {
+    // A record that cannot be read is refused before the sheet or the record changes.
+    if (const auto key = personKeyFromBoxes())
+        refuseUnreadableYearRecord(workingYear().toStdString(), *key, YearFileKind::Dependants,
+                                   kRecordName);
     // A typed number that is no number is refused by its box before the sheet or its record
     // changes.
     const DependantsInput input = inputFromSheet();

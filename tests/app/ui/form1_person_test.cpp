@@ -174,6 +174,42 @@ TEST_F(PersonSwitch, SteppingOffTheFirstPersonOrOntoAGapOnlyShowsTheNewCode) {
     EXPECT_EQ(menu().textOf("Command11"), "丁");
 }
 
+// A step computes the person's insurance and dependants records again, but never over one that
+// cannot be read: the sheets' loads tell each record once, and its bytes stay.
+TEST_F(PersonSwitch, SteppingWritesNothingOverARecordThatCannotBeRead) {
+    InsuranceRecord insurance;
+    insurance.lifePolicies[0].insurer = "乙の生命";
+    insurance.lifePremiums[0] = 60'000;
+    DependantsRecord dependants;
+    dependants.spouse.name = "乙の配偶者";
+    dependants.dependantsInAll = 2;
+    for (const std::int32_t key : {101, 102}) {
+        InsuranceFile::save("H17", key, insurance);
+        DependantsFile::save("H17", key, dependants);
+    }
+    std::vector<std::pair<std::string, std::string>> damaged;
+    // Line 31 of the insurance record, the first life premium; line 24 of the dependants record,
+    // the number of dependants.
+    for (const auto& [kind, line] :
+         {std::pair{YearFileKind::Insurance, 31}, std::pair{YearFileKind::Dependants, 24}}) {
+        const std::string path = *yearFilePath("H17", 102, kind);
+        auto lines = readLines(path);
+        lines.at(static_cast<std::size_t>(line - 1)) = "x";
+        writeLines(path, lines);
+        damaged.emplace_back(path, readBytes(path));
+    }
+    loadPerson("1");
+    dialogs->messages.clear();
+
+    click("Command14");  // 次の人
+    EXPECT_EQ(menu().textOf("Command11"), "乙");
+    for (const auto& [path, bytes] : damaged) EXPECT_EQ(readBytes(path), bytes) << path;
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QString told = dialogs->messages[0].prompt;
+    EXPECT_EQ(told.count("1021.txt"), 1) << told.toStdString();
+    EXPECT_EQ(told.count("1022.txt"), 1) << told.toStdString();
+}
+
 TEST_F(PersonSwitch, SteppingUnderATypedCompanyLoadsThatCompanyFirst) {
     loadPerson("1");
     typeCodes("2", "0");

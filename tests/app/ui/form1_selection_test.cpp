@@ -1,4 +1,7 @@
 // The main window's company and person lists, the company load and the clears.
+#include <algorithm>
+#include <filesystem>
+
 #include "main_menu_fixture.h"
 
 namespace nencho::test {
@@ -17,7 +20,7 @@ TEST_F(CompanySelection, CompanyListShowsEveryReadableCompanyInCodeOrder) {
     EXPECT_EQ(rows("List1"), (QStringList{"01 : 一社", "02 : 二社", "05 : 五社", "100 : 百社"}));
 }
 
-TEST_F(CompanySelection, ChoosingACompanyLoadsItAndListsItsPersonsUpToTheFirstGap) {
+TEST_F(CompanySelection, ChoosingACompanyLoadsItAndListsItsPersonsPastAnyGap) {
     writeCompany(1, "一社");
     writeCompany(3, "三社");
     writePerson(3, 1, "甲");
@@ -29,7 +32,7 @@ TEST_F(CompanySelection, ChoosingACompanyLoadsItAndListsItsPersonsUpToTheFirstGa
     EXPECT_EQ(menu().textOf("Text161"), "3");
     EXPECT_EQ(menu().textOf("Command12"), "三社");
     EXPECT_EQ(menu().currentCompanyCode(), 3);
-    EXPECT_EQ(rows("List2"), (QStringList{"01 : 甲", "02 : 乙"}));
+    EXPECT_EQ(rows("List2"), (QStringList{"01 : 甲", "02 : 乙", "04 : 丁"}));
     EXPECT_EQ(writesInto("Text161"),
               (std::vector<QString>{"Form7.Text161=3", "Form2.Text161=3", "Form3.Text161=3",
                                     "Form4.Text161=3", "Form5.Text161=3", "Form7.Text161=3",
@@ -40,6 +43,41 @@ TEST_F(CompanySelection, ChoosingACompanyLoadsItAndListsItsPersonsUpToTheFirstGa
 
     click("Command25");
     EXPECT_EQ(rows("List2"), (QStringList{"01 : 甲", "02 : 乙", "04 : 丁"}));
+}
+
+// A code without a person record, a deleted person's or one never registered, hides none of the
+// persons after it: choosing the company lists them all, as 個人名全員表示 does.
+TEST_F(CompanySelection, AMissingPersonCodeHidesNoOtherPerson) {
+    struct Case {
+        const char* what;
+        std::vector<int> missing;  // codes of 1 to 11 without a person record
+    };
+    const Case cases[] = {
+        {"the first person deleted", {1}},
+        {"persons in the middle deleted", {4, 5}},
+        {"the first two and the last", {1, 2, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        menuShown_ = false;
+        writeCompany(1, "一社");
+        QStringList listed;
+        for (int person = 1; person <= 11; ++person) {
+            writePerson(1, person, "人" + std::to_string(person));
+            if (std::ranges::find(c.missing, person) == c.missing.end())
+                listed << QString("0%1 : 人%1").arg(person);
+        }
+        for (int person : c.missing)
+            std::filesystem::remove(drives->host(personFilePath(person + 100)));
+
+        choose("List1", 0);
+        EXPECT_EQ(rows("List2"), listed);
+        click("Command25");  // 個人名全員表示
+        EXPECT_EQ(rows("List2"), listed);
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 TEST_F(CompanySelection, AnotherCompanysPersonsNeverShowUnderTheChosenOne) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/form1_controls.h"
 #include "batch/ui/form17_controls.h"
 #include "ledger/ui/form2_controls.h"
 #include "main_menu_fixture.h"
@@ -171,6 +172,41 @@ TEST_F(HeldRecords, AreToldByThePersonWhereverTheyAreRead) {
         EXPECT_EQ(dataSnapshot(), held);
         startAgain();
         EXPECT_EQ(readLines(personFilePath(102)).at(2), "\"乙\"");
+    }
+}
+
+// The main menu refuses a held person before any screen takes them up: with the company chosen and
+// no person loaded before, the print screen and the batch have no person, and a printout says so;
+// it names no code of its own (the data of nobody holds code 0).
+TEST_F(HeldRecords, APrintoutAfterTheMenuRefusedAHeldPersonNamesNoCodeOfItsOwn) {
+    holdPersonTwo(Held::YearRecords);
+    const FileFaults refusing(FileFaults::Mode::FailFrom, 1);
+    choose(form1::kCompanyList, 0);
+    choose(form1::kPersonList, 1);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].prompt.startsWith("会社コード 1　個人コード 2　乙\n"));
+    click(form1::kPrintButton);
+    const struct {
+        const char* form;
+        const char* button;
+    } printouts[] = {
+        {form7::kForm, form7::kDependantsPrintButton}, {form7::kForm, form7::kStatementPrintButton},
+        {form7::kForm, form7::kBatchButton},  // hands over to the batch
+        {form17::kForm, form17::kDependantsButton},    {form17::kForm, form17::kLedgerButton},
+    };
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(std::string(printout.form) + "." + printout.button);
+        dialogs->messages.clear();
+        screens::press(printout.form, printout.button);
+        if (printout.button == std::string(form7::kBatchButton)) {
+            EXPECT_TRUE(dialogs->messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_FALSE(told.contains("個人コード 0")) << told.toStdString();
+        EXPECT_EQ(told.toStdString(),
+                  "印刷する個人が選ばれていません。主メニューで個人を選んでから印刷してください。");
     }
 }
 

@@ -44,6 +44,26 @@ std::optional<RecordOwner> ownerOfYearRecord(std::int32_t number) {
     return RecordOwner{codes->companyCode, codes, std::nullopt, std::nullopt};
 }
 
+// Whose record a file of a folder of the data root is, told by the folder's and the file's names.
+std::optional<RecordOwner> ownerOfRecordIn(std::string_view folder, std::string_view fileName) {
+    if (!fileName.ends_with(kRecordSuffix)) return std::nullopt;
+    const auto number = recordNumber(fileName.substr(0, fileName.size() - kRecordSuffix.size()));
+    if (!number) return std::nullopt;
+    if (folder == kCompanyFolderName) {
+        if (*number < 1 || *number > kLastCompanyCode) return std::nullopt;
+        return RecordOwner{*number, std::nullopt, std::nullopt, std::nullopt};
+    }
+    if (folder == kPersonFolderName) {
+        const auto person = ownCodesOfKey(*number);
+        if (!person) return std::nullopt;
+        return RecordOwner{person->companyCode, person, std::nullopt, std::nullopt};
+    }
+    if (!isYearFolderName(folder)) return std::nullopt;
+    auto owner = ownerOfYearRecord(*number);
+    if (owner) owner->taxYearCode = std::string(folder.substr(0, 3));
+    return owner;
+}
+
 }  // namespace
 
 std::string dataRootFolder() {
@@ -93,27 +113,15 @@ bool isDataFolderName(std::string_view name) {
 
 std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath) {
     const std::string_view root = kDataRoot;
-    if (!systemPath.starts_with(root) || !systemPath.ends_with(kRecordSuffix)) return std::nullopt;
-    const std::string_view rest =
-        systemPath.substr(root.size(), systemPath.size() - root.size() - kRecordSuffix.size());
+    if (!systemPath.starts_with(root)) return std::nullopt;
+    const std::string_view rest = systemPath.substr(root.size());
     const std::size_t cut = rest.find('\\');
     if (cut == std::string_view::npos) return std::nullopt;
-    const std::string_view folder = rest.substr(0, cut);
-    const auto number = recordNumber(rest.substr(cut + 1));
-    if (!number) return std::nullopt;
-    if (folder == kCompanyFolderName) {
-        if (*number < 1 || *number > kLastCompanyCode) return std::nullopt;
-        return RecordOwner{*number, std::nullopt, std::nullopt, std::nullopt};
-    }
-    if (folder == kPersonFolderName) {
-        const auto person = ownCodesOfKey(*number);
-        if (!person) return std::nullopt;
-        return RecordOwner{person->companyCode, person, std::nullopt, std::nullopt};
-    }
-    if (!isYearFolderName(folder)) return std::nullopt;
-    auto owner = ownerOfYearRecord(*number);
-    if (owner) owner->taxYearCode = std::string(folder.substr(0, 3));
-    return owner;
+    return ownerOfRecordIn(rest.substr(0, cut), rest.substr(cut + 1));
+}
+
+bool isRecordFileName(std::string_view folderName, std::string_view fileName) {
+    return ownerOfRecordIn(folderName, fileName).has_value();
 }
 
 std::string ownerHeading(const RecordOwner& owner, std::string_view personName) {

@@ -47,6 +47,9 @@ struct RecordOwner {
     std::optional<YearFileKind> kind;        // a year's record, not a monthly pay record
 };
 std::optional<RecordOwner> ownerOfRecord(std::string_view systemPath);
+// Whether a file of a folder of the data root (told by the folder's own name, "個人名") bears a
+// name the program gives a record there, as ownerOfRecord tells them.
+bool isRecordFileName(std::string_view folderName, std::string_view fileName);
 
 // Whom the clerk knows a record by: "会社コード 1", and for a person's record
 // "会社コード 1　個人コード 2", then the person's name when it is known.

@@ -4,13 +4,12 @@
 
 #include "platform/file_system.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 
 namespace nencho {
 
 namespace {
 
-constexpr std::string_view kPreparedSuffix = ".switch-new";
-constexpr std::string_view kPlanSuffix = ".switch-plan";
 // A plan line: "replace" or "remove", a tab, the target's system path.
 constexpr std::string_view kReplace = "replace";
 constexpr std::string_view kRemove = "remove";
@@ -150,14 +149,6 @@ std::string FileSwitch::planPathFor(const std::string& mainTargetPath) {
 
 std::string FileSwitch::preparedPathOf(const std::string& targetPath) {
     return targetPath + std::string(kPreparedSuffix);
-}
-
-bool FileSwitch::isPlanName(std::string_view fileName) {
-    return endsWith(fileName, kPlanSuffix);
-}
-
-bool FileSwitch::isPreparedName(std::string_view fileName) {
-    return endsWith(fileName, kPreparedSuffix);
 }
 
 }  // namespace nencho

@@ -1,11 +1,11 @@
 #pragma once
 // Several files replaced or removed as one change. Each new file is first written beside its
-// target (its name and ".switch-new"); then a plan naming every change is written; then each
-// new file is moved over its target, or the target deleted, in the order given, and the plan is
-// removed. A switch stopped before its plan stands leaves every target as it was (its prepared
-// files are removed by the next start); one stopped after it is carried out whole by finish(),
-// which the next attempt on the same files and the next start run. A work mark stands from
-// before the first prepared file until the switch is over.
+// target (its name and ".switch-new", work_files.h); then a plan naming every change is written;
+// then each new file is moved over its target, or the target deleted, in the order given, and the
+// plan is removed. A switch stopped before its plan stands leaves every target as it was (its
+// prepared files are removed by the next start); one stopped after it is carried out whole by
+// finish(), which the next attempt on the same files and the next start run. A work mark stands
+// from before the first prepared file until the switch is over.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +48,6 @@ class FileSwitch {
     // The plan's path for a switch whose main target is the given file.
     static std::string planPathFor(const std::string& mainTargetPath);
     static std::string preparedPathOf(const std::string& targetPath);
-    static bool isPlanName(std::string_view fileName);
-    static bool isPreparedName(std::string_view fileName);
     // The prepared files a plan names.
     static std::vector<std::string> preparedNamedBy(const std::string& planPath);
 

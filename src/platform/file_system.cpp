@@ -20,6 +20,7 @@
 #include "platform/file_steps.h"
 #include "platform/record_changes.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 
 namespace nencho {
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
-constexpr std::string_view kTemporaryMarker = ".tmp-";
-constexpr std::size_t kTemporaryUniquePart = 6;  // the characters mkstemp fills in
 
 // The system's reason for a failure, in the words the user reads.
 std::string reason(int error) {
@@ -157,8 +156,9 @@ int syncFile(int fd, const fs::path& target) {
 }
 
 // A save cut short leaves its temporary file beside its target. A start removes those of the data
-// folders; the first write of this run into a folder removes those older than the run, in any
-// other folder (a backup's) too.
+// folders; the first write of this run into a folder removes those older than the run, in the
+// same tree on a backup drive too. Only the program's own (workFileKind): a file of the clerk's
+// that looks like one stays.
 void sweepTemporaryFiles(const fs::path& folder) {
     static const fs::file_time_type runStart = fs::file_time_type::clock::now();
     static std::set<std::string> swept;
@@ -167,8 +167,9 @@ void sweepTemporaryFiles(const fs::path& folder) {
     if (!listing) return;
     std::vector<fs::path> leftOver;
     // Each entry of the folder is read once; the loop ends at the folder's end or an error.
+    const std::string folderName(folderNameOf(folder.string()));
     while (const dirent* entry = ::readdir(listing.get())) {
-        if (!isTemporaryFileName(entry->d_name)) continue;
+        if (!isWorkFile(WorkFileKind::Temporary, folderName, entry->d_name)) continue;
         const fs::path path = folder / entry->d_name;
         std::error_code ec;
         if (fs::is_regular_file(fs::symlink_status(path, ec)) &&
@@ -450,18 +451,6 @@ void setFileWatch(FileWatch* watch) {
 
 void tellRefusedChange(const RecordError& error) {
     if (FileWatch* const watch = fileWatch()) watch->refused(error);
-}
-
-bool isTemporaryFileName(std::string_view fileName) {
-    for (std::string_view fixed : {".tmp-copy", ".tmp-undo"})
-        if (fileName.size() > fixed.size() && fileName.ends_with(fixed)) return true;
-    const std::size_t length = kTemporaryMarker.size() + kTemporaryUniquePart;
-    if (fileName.size() <= length) return false;
-    const std::string_view tail = fileName.substr(fileName.size() - length);
-    if (!tail.starts_with(kTemporaryMarker)) return false;
-    for (char c : tail.substr(kTemporaryMarker.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
 }
 
 }  // namespace nencho

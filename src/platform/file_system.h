@@ -114,8 +114,4 @@ void syncAllPendingFolders();
 // user of them at its end.
 bool refusedChangesWatched();
 
-// Whether a file name is one the writes above give their temporary files ("<name>.tmp-" and
-// six characters), or one of the fixed temporary names earlier versions used.
-bool isTemporaryFileName(std::string_view fileName);
-
 }  // namespace nencho

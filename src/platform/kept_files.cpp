@@ -10,13 +10,13 @@
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 #include "platform/work_marks.h"
 
 namespace nencho {
 
 namespace {
 
-constexpr std::string_view kListSuffix = ".keep-list";
 constexpr std::string_view kSetAsideSuffix = ".set-aside";
 // A list entry: "0", a tab and the system path of a file that was not there; or "1", a tab, the
 // number of bytes, a tab, the system path, a line end, the bytes and a line end. The list ends
@@ -235,10 +235,6 @@ void KeptFiles::discard() {
     if (!listStands()) return;
     onBehalfOf(shownFor(listPath_), [&] { deleteFile(listPath_); });
     syncPendingFolders();  // and the list gone from the disk before the work is told as done
-}
-
-bool KeptFiles::isListName(std::string_view fileName) {
-    return endsWith(fileName, kListSuffix);
 }
 
 std::vector<KeptFiles::Kept> KeptFiles::entriesOf(std::string_view list, bool& whole) {

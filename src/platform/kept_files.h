@@ -62,8 +62,6 @@ class KeptFiles {
     // Whether the list is on the disk.
     bool listStands() const;
 
-    static bool isListName(std::string_view fileName);
-
     // The list a run left, once it has proved itself whole and to name only files below the data
     // folder as the program reaches it: through no link but the data root and the program's own
     // folders in it. Throws UnprovenList, nothing changed.

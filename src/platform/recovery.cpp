@@ -13,6 +13,7 @@
 #include "platform/kept_files.h"
 #include "platform/piece_of_work.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 #include "platform/work_marks.h"
 
 namespace nencho {
@@ -23,12 +24,13 @@ namespace {
 
 struct FoundFile {
     std::string systemPath;
-    std::string name;
+    WorkFileKind kind;
 };
 
-bool isLeftByUnfinishedWork(std::string_view name) {
-    return FileSwitch::isPlanName(name) || FileSwitch::isPreparedName(name) ||
-           KeptFiles::isListName(name) || isTemporaryFileName(name);
+// What unfinished work leaves in the data root and its folders: no mark, which is looked for alone,
+// and no backup's mark, which is a backup drive's.
+bool isLeftByUnfinishedWork(WorkFileKind kind) {
+    return kind != WorkFileKind::Mark && kind != WorkFileKind::UnfinishedBackup;
 }
 
 // The files left by unfinished work in the data root, and the temporary files of saves cut short
@@ -44,18 +46,27 @@ std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool everyKindIn
     const auto root = DriveMap::instance().hostPath(dataRootFolder());
     std::error_code ec;
     if (!root || !fs::is_directory(*root, ec)) return found;
-    auto scan = [&](const std::string& systemFolder, bool (*isLeft)(std::string_view)) {
+    // Only the program's own files, told by their names in their folder (workFileKind): a file of
+    // the clerk's that looks like one stays.
+    auto scan = [&](const std::string& systemFolder, bool everyKind) {
+        const std::string_view folderName = folderNameOf(systemFolder);
+        const auto isLeft = [&](std::string_view name) {
+            const auto kind = workFileKind(folderName, name);
+            return kind &&
+                   (everyKind ? isLeftByUnfinishedWork(*kind) : *kind == WorkFileKind::Temporary);
+        };
         for (const std::string& name : fileNamesIn(systemFolder, isLeft)) {
             const std::string systemPath = systemFolder + "\\" + name;
-            if (isTemporaryFileName(name)) {
+            const WorkFileKind kind = *workFileKind(folderName, name);
+            if (kind == WorkFileKind::Temporary) {
                 std::error_code ignored;
                 const auto host = DriveMap::instance().hostPath(systemPath);
                 if (!host || fs::last_write_time(*host, ignored) >= runStart || ignored) continue;
             }
-            found.push_back({systemPath, name});
+            found.push_back({systemPath, kind});
         }
     };
-    scan(dataRootFolder(), isLeftByUnfinishedWork);
+    scan(dataRootFolder(), true);
     for (const fs::directory_entry& entry : fs::directory_iterator(*root, ec)) {
         std::error_code ignored;
         const std::string name = entry.path().filename().string();
@@ -63,9 +74,7 @@ std::vector<FoundFile> filesBefore(fs::file_time_type runStart, bool everyKindIn
         const bool programFolder =
             fs::is_directory(status) || (fs::is_symlink(status) && isDataFolderName(name) &&
                                          fs::is_directory(entry.status(ignored)));
-        if (programFolder)
-            scan(dataRootFolder() + "\\" + name,
-                 everyKindInFolders ? isLeftByUnfinishedWork : isTemporaryFileName);
+        if (programFolder) scan(dataRootFolder() + "\\" + name, everyKindInFolders);
     }
     return found;
 }
@@ -88,7 +97,10 @@ void removeFile(const std::string& systemPath, int& count, RecoveryReport& repor
 // The marks of earlier runs' multi-file work, in the data root: a handful of names to read.
 std::vector<std::string> marksLeft() {
     std::vector<std::string> marks;
-    for (const std::string& name : fileNamesIn(dataRootFolder(), WorkMark::isMarkName))
+    const auto isMark = [](std::string_view name) {
+        return isWorkFile(WorkFileKind::Mark, dataRootName(), name);
+    };
+    for (const std::string& name : fileNamesIn(dataRootFolder(), isMark))
         marks.push_back(dataRootFolder() + "\\" + name);
     return marks;
 }
@@ -229,13 +241,13 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart, const PersonNa
     const std::vector<std::string> marks = marksLeft();
     std::vector<FoundFile> files = filesBefore(runStart, !marks.empty());
     if (marks.empty() && std::any_of(files.begin(), files.end(), [](const FoundFile& file) {
-            return KeptFiles::isListName(file.name);
+            return file.kind == WorkFileKind::List;
         }))
         files = filesBefore(runStart, true);
     std::set<std::string> stillNeeded;  // prepared files of changes that could not be finished
 
     for (const FoundFile& file : files) {
-        if (!FileSwitch::isPlanName(file.name)) continue;
+        if (file.kind != WorkFileKind::Plan) continue;
         try {
             if (FileSwitch::finish(file.systemPath)) ++report.finishedChanges;
         } catch (const Failure& error) {
@@ -249,13 +261,13 @@ RecoveryReport recoverUnfinishedWork(fs::file_time_type runStart, const PersonNa
         }
     }
     for (const FoundFile& file : files) {
-        if (KeptFiles::isListName(file.name)) putBackLeftRun(file.systemPath, nameOf, report);
+        if (file.kind == WorkFileKind::List) putBackLeftRun(file.systemPath, nameOf, report);
     }
     for (const FoundFile& file : files) {
         if (stillNeeded.count(file.systemPath) || !fileExists(file.systemPath)) continue;
-        if (FileSwitch::isPreparedName(file.name))
+        if (file.kind == WorkFileKind::Prepared)
             removeFile(file.systemPath, report.removedPreparations, report);
-        else if (isTemporaryFileName(file.name))
+        else if (file.kind == WorkFileKind::Temporary)
             removeFile(file.systemPath, report.removedTemporaryFiles, report);
     }
     report.cutShort = report.cutShort || report.finishedChanges > 0 ||

@@ -4,16 +4,16 @@
 #include "platform/file_system.h"
 #include "platform/record_error.h"
 #include "platform/run_lock.h"
+#include "platform/work_files.h"
 
 namespace nencho {
 
 namespace {
 
-constexpr std::string_view kMarkSuffix = ".work-mark";
-
 // Unique among the work files of this run and of earlier runs: a mark an earlier run left, whose
 // work its start could not put right, must not be overwritten and then removed by a run that
-// happens to have the same process number.
+// happens to have the same process number. A start knows the files of runs by this form
+// (workFileKind): the run's name, "-", the serial.
 std::string uniquePath(std::string_view suffix) {
     static unsigned serial = 0;
     return dataRootFolder() + "\\" + thisRunName() + "-" + std::to_string(++serial) +
@@ -53,10 +53,6 @@ void WorkMark::remove() {
     } catch (const RecordError&) {
     }
     path_.clear();
-}
-
-bool WorkMark::isMarkName(std::string_view fileName) {
-    return fileName.size() > kMarkSuffix.size() && fileName.ends_with(kMarkSuffix);
 }
 
 }  // namespace nencho

@@ -28,8 +28,6 @@ class WorkMark {
     // costs the next start a look through the folders.
     void remove();
 
-    static bool isMarkName(std::string_view fileName);
-
   private:
     std::string path_;  // empty: no mark
 };

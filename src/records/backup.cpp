@@ -14,6 +14,7 @@
 #include "platform/folder_listing.h"
 #include "platform/piece_of_work.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 #include "records/maintenance.h"
 
 namespace nencho {
@@ -21,9 +22,6 @@ namespace nencho {
 namespace {
 
 constexpr char kDataDrive = 'c';
-// Beside a company file in the backup tree while a backup of that company runs: a backup that
-// did not end leaves it, and the company's backup is then a mix of two runs.
-constexpr std::string_view kUnfinishedSuffix = ".backup-unfinished";
 
 bool isDriveEntry(const std::string& drive) {
     return drive.size() == 2 && std::isalpha(static_cast<unsigned char>(drive[0])) &&
@@ -53,8 +51,10 @@ void checkRequest(const TransferRequest& request, const TransferEnds& ends) {
         throw Failure("会社コード " + decimal(request.companyCode) + " の会社データがありません。");
 }
 
+// Beside a company file in the backup tree while a backup of that company runs: a backup that
+// did not end leaves it, and the company's backup is then a mix of two runs.
 std::string unfinishedMarkPath(const std::string& drive, std::int64_t companyCode) {
-    return backupPath(drive, companyFilePath(companyCode)) + std::string(kUnfinishedSuffix);
+    return backupPath(drive, companyFilePath(companyCode)) + std::string(kUnfinishedBackupSuffix);
 }
 
 // The backup tree's folder and the folders in it, by system path.
@@ -77,15 +77,23 @@ std::vector<std::string> backupFolders(const std::string& drive) {
 // and temporary files are removed. Throws UnfinishedSwitch or RecordError.
 void clearUnfinishedBackups(const std::string& drive) {
     const std::vector<std::string> folders = backupFolders(drive);
-    for (const std::string& folder : folders)
-        for (const std::string& name : fileNamesIn(folder, FileSwitch::isPlanName))
+    // Only the program's own files, told by their names in their folder: a file of the clerk's
+    // on the drive stays, whatever it looks like.
+    for (const std::string& folder : folders) {
+        const auto isPlan = [&](std::string_view name) {
+            return isWorkFile(WorkFileKind::Plan, folderNameOf(folder), name);
+        };
+        for (const std::string& name : fileNamesIn(folder, isPlan))
             FileSwitch::finish(folder + "\\" + name);
-    const auto isLeftOver = [](std::string_view name) {
-        return FileSwitch::isPreparedName(name) || isTemporaryFileName(name);
-    };
-    for (const std::string& folder : folders)
+    }
+    for (const std::string& folder : folders) {
+        const auto isLeftOver = [&](std::string_view name) {
+            const auto kind = workFileKind(folderNameOf(folder), name);
+            return kind == WorkFileKind::Prepared || kind == WorkFileKind::Temporary;
+        };
         for (const std::string& name : fileNamesIn(folder, isLeftOver))
             deleteFile(folder + "\\" + name);
+    }
 }
 
 // A company whose last backup on the drive did not end, or whose person is switched half-way

@@ -15,14 +15,15 @@ namespace {
 
 using test::FileFaults;
 
-// In the data root, where a start looks for what was left.
-const std::string kReplaced = "c:\\年末調整\\a.txt";
-const std::string kCreated = "c:\\年末調整\\b.txt";
-const std::string kRemoved = "c:\\年末調整\\c.txt";
+// Records of a year folder of the data root, where a start looks for what was left.
+const std::string kReplaced = "c:\\年末調整\\H17年末調整\\1010.txt";
+const std::string kCreated = "c:\\年末調整\\H17年末調整\\1011.txt";
+const std::string kRemoved = "c:\\年末調整\\H17年末調整\\1012.txt";
 const std::string kPlan = FileSwitch::planPathFor(kReplaced);
 
 void setUpFolder() {
     createFolder("c:\\年末調整");
+    createFolder("c:\\年末調整\\H17年末調整");
     writeFile(kReplaced, "old a");
     writeFile(kRemoved, "old c");
 }
@@ -48,10 +49,10 @@ bool marked() {
 }
 
 Snapshot oldFiles() {
-    return {{"年末調整/a.txt", "old a"}, {"年末調整/c.txt", "old c"}};
+    return {{"年末調整/H17年末調整/1010.txt", "old a"}, {"年末調整/H17年末調整/1012.txt", "old c"}};
 }
 Snapshot newFiles() {
-    return {{"年末調整/a.txt", "new a"}, {"年末調整/b.txt", "new b"}};
+    return {{"年末調整/H17年末調整/1010.txt", "new a"}, {"年末調整/H17年末調整/1011.txt", "new b"}};
 }
 
 TEST(FileSwitchTest, AllChangesHappenTogether) {

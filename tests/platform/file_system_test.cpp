@@ -14,6 +14,7 @@
 #include "platform/file_switch.h"
 #include "platform/record_error.h"
 #include "platform/record_file.h"
+#include "platform/work_files.h"
 #include "support/failing_writes.h"
 #include "support/file_faults.h"
 #include "support/temp_drives.h"
@@ -309,18 +310,7 @@ TEST(FileOperations, ANewFileStoppedBeforeItsRenameIsNotThereAtAll) {
     EXPECT_FALSE(fileExists(path));  // not empty, not half written: not there
     const auto names = namesIn(drives.host("c:\\年末調整\\個人名"));
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(isTemporaryFileName(names[0])) << names[0];
-}
-
-TEST(FileOperations, TheProgramKnowsItsOwnTemporaryFiles) {
-    const std::pair<const char*, bool> cases[] = {
-        {"101.txt.tmp-a1B2c3", true},   {"101.txt.tmp-copy", true},
-        {"101.txt.tmp-undo", true},     {"101.txt", false},
-        {".tmp-a1B2c3", false},         {"101.txt.tmp-a1B2c", false},
-        {"101.txt.tmp-a1B2c3d", false}, {"101.txt.tmp-a1.2c3", false},
-    };
-    for (const auto& [name, temporary] : cases)
-        EXPECT_EQ(isTemporaryFileName(name), temporary) << name;
+    EXPECT_TRUE(isWorkFile(WorkFileKind::Temporary, "個人名", names[0])) << names[0];
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/recovery.h"
+#include "platform/work_files.h"
 #include "support/file_faults.h"
 #include "support/temp_drives.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 const std::string kOld = "c:\\d\\old.txt";
 const std::string kNew = "c:\\d\\new.txt";
+
+bool isList(std::string_view name) {
+    return isWorkFile(WorkFileKind::List, dataRootName(), name);
+}
 
 class KeptFilesTest : public ::testing::Test {
   protected:
@@ -270,7 +275,7 @@ TEST(PieceOfWorkTest, AnExceptionAtAnyStepFromItsListToItsEndNeverLeavesTheListF
             test::startAgain();
             EXPECT_EQ(test::readBytes(ledger), "ledger saved later");
             EXPECT_FALSE(test::exists(dependants));
-            EXPECT_TRUE(fileNamesIn(dataRootFolder(), KeptFiles::isListName).empty());
+            EXPECT_TRUE(fileNamesIn(dataRootFolder(), isList).empty());
         }
     }
 }
@@ -320,7 +325,7 @@ TEST(PieceOfWorkTest, AReadOfARecordHeldToBePutBackSettlesItFirstOrFails) {
         EXPECT_EQ(readFile(ledger), "ledger before");
         test::startAgain();
         EXPECT_EQ(test::readBytes(ledger), "ledger before");
-        EXPECT_TRUE(fileNamesIn(dataRootFolder(), KeptFiles::isListName).empty());
+        EXPECT_TRUE(fileNamesIn(dataRootFolder(), isList).empty());
     }
 }
 

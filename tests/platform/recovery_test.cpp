@@ -12,6 +12,7 @@
 #include "platform/folder_listing.h"
 #include "platform/kept_files.h"
 #include "platform/piece_of_work.h"
+#include "platform/work_files.h"
 #include "support/file_faults.h"
 #include "support/temp_drives.h"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 const std::string kLedger = "c:\\年末調整\\H17年末調整\\1020.txt";
 const std::string kJanuary = "c:\\年末調整\\H17年末調整\\1020001.txt";
 // The mark of a run's work of several files, left in the data root.
-const std::string kMark = "c:\\年末調整\\1-1.work-mark";
+const std::string kMark = "c:\\年末調整\\1-1-1.work-mark";
 
 class RecoveryTest : public ::testing::Test {
   protected:
@@ -47,7 +48,7 @@ TEST_F(RecoveryTest, NothingLeftNothingToSay) {
 TEST_F(RecoveryTest, TemporaryFilesOfEarlierRunsAreRemovedAndThoseOfThisRunKept) {
     leave(kMark, "");  // work of several files was cut short: every folder is looked through
     leave(kLedger + ".tmp-a1B2c3", "half");
-    leave(kLedger + ".tmp-copy", "half");
+    leave(FileSwitch::preparedPathOf(kJanuary) + ".tmp-x1Y2z3", "half");
     leave("c:\\年末調整\\個人名\\102.txt.tmp-zzzzzz", "half");
     leave("c:\\年末調整\\個人名\\102.txt", "person");
     // Only files are cleared away: a folder that happens to bear such a name stays.
@@ -75,7 +76,8 @@ TEST_F(RecoveryTest, AStartAfterAKillRemovesTheTemporaryFilesOfTheSavesAndNothin
     const std::string person = "c:\\年末調整\\個人名\\102.txt";
     leave(kLedger, "ledger");
     leave(person, "person");
-    for (const std::string& path : {kLedger, person, std::string("c:\\年末調整\\a.txt")}) {
+    for (const std::string& path :
+         {kLedger, person, std::string("c:\\年末調整\\1-1-1.keep-list")}) {
         // Stopped at the rename, after the temporary file's write and sync.
         EXPECT_TRUE(test::runWithFault(test::FileFaults::Mode::Stop, 3, [&] {
             writeFile(path, "saved");
@@ -88,6 +90,7 @@ TEST_F(RecoveryTest, AStartAfterAKillRemovesTheTemporaryFilesOfTheSavesAndNothin
         kLedger + ".tmp-a1B2c",
         kLedger + ".tmp-a1.2c3",
         "c:\\年末調整\\H17年末調整\\控え\\1020.txt.tmp-a1B2c3",
+        "c:\\年末調整\\a.txt.tmp-a1B2c3",
         FileSwitch::planPathFor(person),
     };
     for (const std::string& path : others) leave(path, "other");
@@ -174,7 +177,9 @@ TEST_F(RecoveryTest, AStopWhileTheListIsRemovedEndsAllOldOrAllNew) {
 
 // The keep list a run left in the data root, or an empty path.
 std::string leftList() {
-    const auto names = fileNamesIn(dataRootFolder(), KeptFiles::isListName);
+    const auto names = fileNamesIn(dataRootFolder(), [](std::string_view name) {
+        return isWorkFile(WorkFileKind::List, dataRootName(), name);
+    });
     return names.size() == 1 ? dataRootFolder() + "\\" + names.front() : std::string();
 }
 

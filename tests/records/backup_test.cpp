@@ -392,5 +392,46 @@ TEST_F(BackupTest, AHalfSwitchedPersonStopsHisCompanysRestoreUntilTheNextBackup)
     EXPECT_EQ(readBytes(personFile(1, 1)), "新しい個人");
 }
 
+// An earlier backup's leftovers on the drive go at the next backup (its clean-up, and the first
+// write into each folder), and only they: the clerk's files kept in the backup's folders stay,
+// however much their names look like the program's.
+TEST_F(BackupTest, ABackupKeepsTheClerksLookAlikeFilesOnTheDrive) {
+    writeCompany(1, "山田商事");
+    writePerson(1, 1, "一郎");
+    const std::string ledger = onStick(yearFile(1, 1, 0));
+    const std::vector<std::string> clerks{
+        onStick(yearFolder(kYear)) + "給与明細.tmp-backup",
+        onStick(yearFolder(kYear)) + "report.tmp-undo",
+        onStick(personFolder()) + "clerk.xlsx.tmp-copy",
+        onStick(personFolder()) + "memo.txt.tmp-copy",
+        onStick(dataRootFolder()) + "\\abc.tmp-123456",
+        onStick(yearFolder(kYear)) + "memo.txt.tmp-a1B2c3",
+        ledger + ".tmp-copy",
+        onStick(yearFolder(kYear)) + "予定表.switch-new",
+        onStick(dataRootFolder()) + "\\控え\\1010.txt.tmp-a1B2c3",
+    };
+    const std::vector<std::string> leftOvers{
+        ledger + ".tmp-a1B2c3",
+        onStick(personFile(1, 1)) + ".tmp-x9y8z7",
+        onStick(yearFile(1, 1, 2)) + ".switch-new",
+        onStick(yearFile(1, 1, 2)) + ".switch-new.tmp-Q1w2E3",
+    };
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto* paths : {&clerks, &leftOvers})
+        for (const std::string& path : *paths) {
+            fs::create_directories(drives.host(path).parent_path());
+            writeBytes(path, "kept by " + path);
+            fs::last_write_time(drives.host(path), earlier);
+        }
+
+    EXPECT_EQ(run(TransferDirection::Backup).copiedPersons, 1);
+
+    for (const std::string& path : clerks) {
+        ASSERT_TRUE(exists(path)) << path;
+        EXPECT_EQ(readBytes(path), "kept by " + path);
+    }
+    for (const std::string& path : leftOvers) EXPECT_FALSE(exists(path)) << path;
+}
+
 }  // namespace
 }  // namespace nencho::test

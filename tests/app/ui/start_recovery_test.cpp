@@ -123,6 +123,70 @@ TEST_F(StartRecovery, TwoListsOfOneRecordOnARefusingDiskAreToldAndTheStartGoesOn
     EXPECT_EQ(dataSnapshot(), before);
 }
 
+// The clerk's own files kept in the data folders stay through a start, however much their names
+// look like the program's working files; the program's own files are removed, and the message
+// counts those alone. With a mark of work cut short every kind is looked for, without one the
+// temporary files alone.
+TEST_F(StartRecovery, AStartKeepsTheClerksLookAlikeFilesAndCountsOnlyItsOwn) {
+    const std::string ledger = *yearFilePath("H17", 102, YearFileKind::Ledger);
+    const std::string dependants = *yearFilePath("H17", 102, YearFileKind::Dependants);
+    const std::vector<std::string> clerks{
+        "c:\\年末調整\\H17年末調整\\給与明細.tmp-backup",
+        "c:\\年末調整\\H17年末調整\\report.tmp-undo",
+        "c:\\年末調整\\個人名\\clerk.xlsx.tmp-copy",
+        "c:\\年末調整\\個人名\\memo.txt.tmp-copy",
+        "c:\\年末調整\\abc.tmp-123456",
+        "c:\\年末調整\\H17年末調整\\memo.txt.tmp-a1B2c3",
+        ledger + ".tmp-copy",
+        ledger + ".tmp-undo",
+        "c:\\年末調整\\H17年末調整\\予定表.switch-new",
+        "c:\\年末調整\\個人名\\名簿.switch-plan",
+        "c:\\年末調整\\年調法人名\\1000.txt.tmp-a1B2c3",
+        "c:\\年末調整\\控え\\1020.txt.tmp-a1B2c3",
+        "c:\\年末調整\\old.keep-list",
+    };
+    const std::vector<std::string> temporary{
+        ledger + ".tmp-a1b2c3",
+        personFilePath(102) + ".tmp-x9y8z7",
+        dependants + ".switch-new.tmp-Q1w2E3",
+        "c:\\年末調整\\7-1700000000000000-1.keep-list.tmp-a1B2c3",
+    };
+    const std::string prepared = dependants + ".switch-new";
+    const std::string mark = "c:\\年末調整\\7-1700000000000000-2.work-mark";
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        fs::remove_all(drives->host(dataRootFolder()));
+        ensureDataTree("H17");
+        dialogs->messages.clear();
+        const auto runStart = fs::file_time_type::clock::now();
+        std::vector<std::string> left = clerks;
+        left.insert(left.end(), temporary.begin(), temporary.end());
+        left.push_back(prepared);
+        if (marked) left.push_back(mark);
+        for (const std::string& path : left) {
+            fs::create_directories(drives->host(path).parent_path());
+            writeBytes(path, "kept by " + path);
+            fs::last_write_time(drives->host(path), runStart - std::chrono::hours(1));
+        }
+
+        recoverAtStart(runStart);
+
+        for (const std::string& path : clerks) {
+            ASSERT_TRUE(exists(path)) << path;
+            EXPECT_EQ(readBytes(path), "kept by " + path);
+        }
+        for (const std::string& path : temporary) EXPECT_FALSE(exists(path)) << path;
+        EXPECT_EQ(exists(prepared), !marked);
+        EXPECT_FALSE(exists(mark));
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString told = dialogs->messages[0].prompt;
+        EXPECT_TRUE(told.contains("作業用の一時ファイル 4 個を削除しました。"))
+            << told.toStdString();
+        EXPECT_EQ(told.contains("準備（1 個のファイル）を取り消しました。"), marked)
+            << told.toStdString();
+    }
+}
+
 // A fault of the program anywhere in the clean-up ends it there, told under the clean-up's title;
 // nothing after it is changed, and the start goes on.
 TEST_F(StartRecovery, AFaultInTheCleanUpIsToldAndEndsIt) {

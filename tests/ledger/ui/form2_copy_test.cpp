@@ -5,6 +5,8 @@
 #include "common/amount.h"
 #include "ledger/ledger_grid.h"
 #include "ledger_screen_test.h"
+#include "support/file_faults.h"
+#include "yearend/ui/form3_controls.h"
 
 namespace nencho::test {
 namespace {
@@ -109,6 +111,81 @@ TEST_F(CopyEarlyMonths, ADayBoxTheLedgerCannotHoldRefusesTheCopyBeforeAnythingCh
     EXPECT_EQ(std::find(presses.begin(), presses.end(), "Form2.Command17"), presses.end());
     EXPECT_EQ(box(ledgerRowBoxes(6).tax), juneTax);
     EXPECT_EQ(readBytes(ledgerPath(1, 2)), goldenBytes("ledger_1020.txt"));
+}
+
+using Snapshot = std::vector<std::pair<std::string, std::string>>;
+
+// The person adjusted (年末調整実行) on the known ledger, so that a copy changes the ledger, the
+// records its saves feed and the stored result made from them.
+class CopyCutShort : public LedgerScreenTest {
+  protected:
+    Snapshot adjustedPerson() {
+        TearDown();
+        SetUp();
+        openKnownLedger();
+        screens::press(form3::kForm, form3::kAdjustButton);
+        EXPECT_TRUE(dialogs->messages.empty());
+        dialogs->messages.clear();
+        return dataSnapshot();
+    }
+    void copyMarch() { click("Form2", "Command26"); }
+};
+
+// A copy whose write or folder sync fails at any of its file steps: the person's records are all as
+// before or all as after, and the clerk reads which. Stopped at any step, a start leaves them so.
+TEST_F(CopyCutShort, AFailureAtAnyStepLeavesAllAsBeforeOrAllAsAfterAndSaysWhich) {
+    const Snapshot before = adjustedPerson();
+    copyMarch();
+    const Snapshot after = dataSnapshot();
+    ASSERT_TRUE(dialogs->messages.empty());
+    for (const char* changed : {"1020.txt", "1021.txt", "1023.txt"}) {
+        const std::string name = std::string("年末調整/H17年末調整/") + changed;
+        const auto bytesIn = [&](const Snapshot& files) {
+            const auto found = std::find_if(files.begin(), files.end(),
+                                            [&](const auto& file) { return file.first == name; });
+            return found == files.end() ? std::string() : found->second;
+        };
+        ASSERT_NE(bytesIn(before), bytesIn(after)) << name;
+    }
+    const struct {
+        FileFaults::Mode mode;
+        const char* how;
+    } faults[] = {{FileFaults::Mode::Fail, "failed at step "},
+                  {FileFaults::Mode::FailFolderSync, "a folder's sync failed at "},
+                  {FileFaults::Mode::Stop, "stopped at step "}};
+    for (const auto& [mode, how] : faults) {
+        int putBack = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << how << step);
+            ASSERT_EQ(adjustedPerson(), before);
+            if (!runWithFault(mode, step, [this] { copyMarch(); })) break;
+            if (mode == FileFaults::Mode::Stop) {
+                startAgain();
+                const Snapshot outcome = dataSnapshot();
+                EXPECT_TRUE(outcome == before || outcome == after);
+                putBack += outcome == before;
+                continue;
+            }
+            const Snapshot outcome = dataSnapshot();
+            ASSERT_TRUE(outcome == before || outcome == after);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            const QString told = dialogs->messages[0].prompt;
+            EXPECT_EQ(dialogs->messages[0].title, "源泉徴収簿");
+            if (outcome == before) {
+                ++putBack;
+                EXPECT_TRUE(told.startsWith("3月の写しを保存できませんでした。\n"))
+                    << told.toStdString();
+                EXPECT_EQ(box(ledgerRowBoxes(12).pay), amount(knownMonth(12).pay));
+            } else {
+                EXPECT_FALSE(told.contains("できませんでした") || told.contains("戻しました"))
+                    << told.toStdString();
+                EXPECT_EQ(box(ledgerRowBoxes(12).pay), amount(knownMonth(3).pay));
+            }
+            startAgain();
+            EXPECT_EQ(dataSnapshot(), outcome);
+        }
+        EXPECT_GT(putBack, 0) << how;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/folder_listing.h"
 #include "platform/kept_files.h"
 #include "platform/recovery.h"
+#include "platform/work_files.h"
 #include "records/person_fixture.h"
 #include "support/file_faults.h"
 
@@ -24,7 +25,9 @@ const QString kDeleteButton = "Command59";
 
 // The keep lists in the data root: a deletion that ended leaves none.
 std::vector<std::string> leftLists() {
-    return fileNamesIn(dataRootFolder(), KeptFiles::isListName);
+    return fileNamesIn(dataRootFolder(), [](std::string_view name) {
+        return isWorkFile(WorkFileKind::List, dataRootName(), name);
+    });
 }
 
 std::string payRecordPath(int month) {

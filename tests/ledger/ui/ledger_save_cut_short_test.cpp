@@ -18,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/piece_of_work.h"
 #include "platform/recovery.h"
+#include "platform/work_files.h"
 #include "support/file_faults.h"
 
 namespace nencho::test {
@@ -39,7 +40,9 @@ std::string recordIn(const Snapshot& files, const std::string& name) {
 // first write into their folder removes them.
 Snapshot withoutTemporaryFiles(Snapshot files) {
     std::erase_if(files, [](const auto& file) {
-        return isTemporaryFileName(std::filesystem::path(file.first).filename().string());
+        const std::filesystem::path path(file.first);
+        return isWorkFile(WorkFileKind::Temporary, folderNameOf(path.parent_path().string()),
+                          path.filename().string());
     });
     return files;
 }

@@ -9,6 +9,7 @@
 #include "platform/drive_map.h"
 #include "platform/piece_of_work.h"
 #include "platform/record_error.h"
+#include "platform/work_files.h"
 
 namespace nencho::test {
 
@@ -71,6 +72,16 @@ std::vector<std::pair<std::string, std::string>> dataSnapshot() {
         files.emplace_back(fs::relative(entry.path(), *drive).string(), bytes.str());
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::pair<std::string, std::string>> withoutTemporaryFiles(
+    std::vector<std::pair<std::string, std::string>> files) {
+    std::erase_if(files, [](const auto& file) {
+        const fs::path path(file.first);
+        return isWorkFile(WorkFileKind::Temporary, folderNameOf(path.parent_path().string()),
+                          path.filename().string());
+    });
     return files;
 }
 

@@ -52,4 +52,9 @@ RecoveryReport startAgain();
 // Every file the data root holds, relative to c:'s host folder, with its bytes.
 std::vector<std::pair<std::string, std::string>> dataSnapshot();
 
+// The files but the temporary ones a write cut short leaves, as a stop of the program would: the
+// first write into their folder removes them.
+std::vector<std::pair<std::string, std::string>> withoutTemporaryFiles(
+    std::vector<std::pair<std::string, std::string>> files);
+
 }  // namespace nencho::test

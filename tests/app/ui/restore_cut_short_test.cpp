@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 using Snapshot = std::vector<std::pair<std::string, std::string>>;
 
-// The files but the temporary ones a write cut short leaves: the first write into their folder
-// removes them.
-Snapshot withoutTemporaryFiles(Snapshot files) {
-    std::erase_if(files, [](const auto& file) {
-        return isTemporaryFileName(fs::path(file.first).filename().string());
-    });
-    return files;
-}
-
 class RestoreCutShort : public RunPairsTest {
   protected:
     void SetUp() override {

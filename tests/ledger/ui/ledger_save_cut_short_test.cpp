@@ -18,7 +18,6 @@
 #include "platform/file_system.h"
 #include "platform/piece_of_work.h"
 #include "platform/recovery.h"
-#include "platform/work_files.h"
 #include "support/file_faults.h"
 
 namespace nencho::test {
@@ -34,17 +33,6 @@ std::string recordIn(const Snapshot& files, const std::string& name) {
     const auto found = std::find_if(files.begin(), files.end(),
                                     [&](const auto& file) { return file.first == name; });
     return found == files.end() ? std::string() : found->second;
-}
-
-// The files but the temporary ones a write cut short leaves, as a stop of the program would: the
-// first write into their folder removes them.
-Snapshot withoutTemporaryFiles(Snapshot files) {
-    std::erase_if(files, [](const auto& file) {
-        const std::filesystem::path path(file.first);
-        return isWorkFile(WorkFileKind::Temporary, folderNameOf(path.parent_path().string()),
-                          path.filename().string());
-    });
-    return files;
 }
 
 class SaveCutShort : public LedgerScreenTest {

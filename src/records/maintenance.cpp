@@ -160,6 +160,29 @@ std::string companyDeletionQuestion(const std::string& taxYearCode, std::int64_t
     return code + " には会社の記録がありません。残っている個人のファイルを削除しますか";
 }
 
+std::vector<std::string> personDeletionRecords(const std::string& taxYearCode,
+                                               std::int64_t companyCode, std::int64_t personCode) {
+    const PersonFiles files = personFiles(taxYearCode, companyCode, personCode);
+    finishUnfinishedCopy(files);
+    std::vector<std::string> records = files.existingYearFiles();
+    const std::vector<std::string> payRecords = files.existingPayRecords();
+    records.insert(records.end(), payRecords.begin(), payRecords.end());
+    if (fileExists(files.personFile)) records.push_back(files.personFile);
+    return records;
+}
+
+std::vector<std::string> companyDeletionRecords(const std::string& taxYearCode,
+                                                std::int64_t companyCode) {
+    std::vector<std::string> records;
+    for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
+        const std::vector<std::string> person =
+            personDeletionRecords(taxYearCode, companyCode, code);
+        records.insert(records.end(), person.begin(), person.end());
+    }
+    if (fileExists(companyFilePath(companyCode))) records.push_back(companyFilePath(companyCode));
+    return records;
+}
+
 int deletePerson(const std::string& taxYearCode, std::int64_t companyCode,
                  std::int64_t personCode) {
     int deleted = 0;

@@ -3,9 +3,11 @@
 // company, and copying a person's records to a new person code. Only person codes 1 to 99 are
 // a company's own: code 100 and on would name another company's persons.
 //
-// Each operation can be cut short at any file and taken up again. A deletion removes a
-// person's year files before the person file, and a company's persons before the company
-// file, so what is half deleted is still found and a second deletion removes the rest. A copy
+// A deletion runs as one piece of work over the files it removes (personDeletionRecords,
+// companyDeletionRecords), so that cut short anywhere it leaves the persons whole or gone. Run
+// alone, it removes a person's year files before the person file, and a company's persons
+// before the company file, so what is half deleted is still found and a second deletion removes
+// the rest. A copy
 // prepares the new code's files beside them and switches them in together, so the new code
 // holds its own records or the copied ones, never some of each. Refusals and failures are
 // thrown as Failures whose text the user reads.
@@ -50,6 +52,15 @@ void finishUnfinishedCopy(const PersonFiles& files);
 std::string personDeletionQuestion(const std::string& taxYearCode, std::int64_t companyCode,
                                    std::int64_t personCode);
 std::string companyDeletionQuestion(const std::string& taxYearCode, std::int64_t companyCode);
+
+// The files a deletion of the person, or of the company with its persons, removes: those there
+// now, once a copy onto a person's code that was stopped after it had been decided is carried
+// out. What the deletion's piece of work keeps. Failures as personFiles and
+// finishUnfinishedCopy.
+std::vector<std::string> personDeletionRecords(const std::string& taxYearCode,
+                                               std::int64_t companyCode, std::int64_t personCode);
+std::vector<std::string> companyDeletionRecords(const std::string& taxYearCode,
+                                                std::int64_t companyCode);
 
 // Deletes the person's year files and monthly pay records, then the person file. Stops at the first
 // file that cannot be deleted with a Failure; the files left are found by a second deletion.

@@ -39,14 +39,18 @@ bool askDeletion(const std::string& question) {
                                 MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
-// Deletes every file of the deletion as one piece of work: all gone, or all as before, whatever
+const PieceWords kNotCopied{QStringLiteral("個人データはコピーされていません。"),
+                            QStringLiteral("コピー先のデータは元のままです。"),
+                            QStringLiteral("個人データをコピーしました。")};
+
+// Changes every file of the work as one piece of work: all changed, or all as before, whatever
 // stops it. True when the work stands; otherwise the clerk is told once, under the title.
-bool deleteAsOnePiece(const QString& title, const std::vector<std::string>& records,
-                      const PieceWords& words, const std::function<void()>& deletion) {
+bool runAsOnePiece(const QString& title, const std::vector<std::string>& records,
+                   const PieceWords& words, const std::function<void()>& work) {
     bool stands = false;
     runReported(title, [&] {
         const PieceEnd end = runPieceOfWork(records, words, [&] {
-            deletion();
+            work();
             return true;
         });
         stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
@@ -81,8 +85,8 @@ void Form12::deletePerson() {
     } catch (const Failure& error) {
         return showRefusal(error, kPersonDeletionTitle);
     }
-    if (deleteAsOnePiece(kPersonDeletionTitle, records, kPersonNotDeleted,
-                         [&] { nencho::deletePerson(year, *company, *person); }))
+    if (runAsOnePiece(kPersonDeletionTitle, records, kPersonNotDeleted,
+                      [&] { nencho::deletePerson(year, *company, *person); }))
         dialogs().beep();
 }
 
@@ -97,8 +101,8 @@ void Form12::deleteCompany() {
     } catch (const Failure& error) {
         return showRefusal(error, kCompanyDeletionTitle);
     }
-    if (deleteAsOnePiece(kCompanyDeletionTitle, records, kCompanyNotDeleted,
-                         [&] { nencho::deleteCompany(year, *company); }))
+    if (runAsOnePiece(kCompanyDeletionTitle, records, kCompanyNotDeleted,
+                      [&] { nencho::deleteCompany(year, *company); }))
         control<QLabel>(form12::kDeletionNotice)->show();
     endCompanyDeletion();
 }
@@ -117,16 +121,17 @@ void Form12::copyToNewCode() {
     const auto to = codeIn(form12::kNewPersonCodeBox, "新しい個人コード", kCopyTitle);
     if (!to) return;
     const PersonCopy copy{workingYear().toStdString(), *company, *from, *to};
+    std::vector<std::string> records;
     try {
         if (checkPersonCopy(copy) &&
             dialogs().messageBox({}, "書き換えますか", MessageIcon::Question,
                                  MessageButtons::OkCancel) != MessageAnswer::Ok)
             return;
-        copyPerson(copy);
-        dialogs().beep();
+        records = personCopyRecords(copy);
     } catch (const Failure& error) {
-        showRefusal(error, kCopyTitle);
+        return showRefusal(error, kCopyTitle);
     }
+    if (runAsOnePiece(kCopyTitle, records, kNotCopied, [&] { copyPerson(copy); })) dialogs().beep();
 }
 
 }  // namespace nencho

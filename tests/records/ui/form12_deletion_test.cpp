@@ -32,25 +32,58 @@ const char* modeName(Mode mode) {
     return "";
 }
 
-struct Deletion {
+// A deletion, or the copy of 山田　太郎 onto 一郎's code, from the screen.
+struct Work {
     const char* name;
     const char* button;      // on Form12
+    const char* newCode;     // typed for the copy
     QString title;           // of what the clerk reads of it
-    QString notDone;         // the first lines of a deletion put back
-    bool beepsWhenDone;      // the person deletion beeps; the company deletion shows its notice
-    const char* noticeName;  // shown when the company deletion stands
+    QString notDone;         // the first line of work put back
+    const char* noticeName;  // shown when the company deletion stands; the others beep
+    std::function<void()> expectDone;
 };
 
-const Deletion kPersonDeletion{
-    "person", "Command1", "個人データの削除", "個人データは削除されていません。", true, nullptr};
-const Deletion kCompanyDeletion{"company",
-                                "Command5",
-                                "会社・従業員全員の削除",
-                                "会社・従業員全員のデータは削除されていません。",
-                                false,
-                                "Label3"};
+// Only the deleted persons' files of the working year went.
+void expectOnlyGone(const Snapshot& before, const Snapshot& after) {
+    for (const auto& [path, bytes] : after)
+        EXPECT_TRUE(std::find(before.begin(), before.end(), std::pair(path, bytes)) != before.end())
+            << path;
+    EXPECT_FALSE(exists(personFile(1, 2)));
+    EXPECT_TRUE(exists(yearFile(1, 2, 0, "H16")));
+    EXPECT_EQ(countExisting(sevenFiles(2, 2)), 7);
+}
 
-class Form12Deletion : public ScreenTest {
+const Work kPersonDeletion{"person deletion",
+                           "Command1",
+                           nullptr,
+                           "個人データの削除",
+                           "個人データは削除されていません。",
+                           nullptr,
+                           [] { EXPECT_EQ(countExisting(sevenFiles(1, 1)), 7); }};
+const Work kCompanyDeletion{"company deletion",
+                            "Command5",
+                            nullptr,
+                            "会社・従業員全員の削除",
+                            "会社・従業員全員のデータは削除されていません。",
+                            "Label3",
+                            [] {
+                                EXPECT_EQ(countExisting(sevenFiles(1, 1)), 0);
+                                EXPECT_FALSE(exists(companyFilePath(1)));
+                            }};
+const Work kCopy{"copy",
+                 "Command10",
+                 "1",
+                 "個人コードの変更",
+                 "個人データはコピーされていません。",
+                 nullptr,
+                 [] {
+                     EXPECT_EQ(readLines(personFile(1, 1))[2], "\"山田　太郎\"");
+                     for (int kind = 0; kind < kYearFileKindCount; ++kind)
+                         EXPECT_EQ(readBytes(yearFile(1, 1, kind)),
+                                   readBytes(yearFile(1, 2, kind)));
+                 }};
+
+class Form12CutShort : public ScreenTest {
   protected:
     // Company 1 with 一郎 and 山田　太郎, each with every year file and pay records of the working
     // year and a ledger of the year before, and company 2's person of the same code. The screen
@@ -61,8 +94,9 @@ class Form12Deletion : public ScreenTest {
         writeCompany(1, "山田商事");
         writeCompany(2, "鈴木工業");
         for (std::int64_t person : {1, 2}) {
-            writePerson(1, person, person == 1 ? "一郎" : "山田　太郎");
-            writePerson(1, person, "", {0}, "H16");
+            const std::string name = person == 1 ? "一郎" : "山田　太郎";
+            writePerson(1, person, name, {0}, "H16");
+            writePerson(1, person, name);
             for (int month : {1, 3, 12})
                 writeLines(
                     *monthlyPayRecordPath(kYear, *personKey(1, person), month),
@@ -81,71 +115,67 @@ class Form12Deletion : public ScreenTest {
     }
 
     // The question answered OK, the deletion run with the fault.
-    bool runDeletion(const Deletion& deletion, Mode mode, int step) {
+    bool runWork(const Work& work, Mode mode, int step) {
+        if (work.newCode) screens::touch("Form12").setTextOf("Text5", work.newCode);
         dialogs->answers.push_back(MessageAnswer::Ok);
-        return runWithFault(mode, step, [&] { click("Form12", deletion.button); });
+        return runWithFault(mode, step, [&] { click("Form12", work.button); });
     }
 
     // What the clerk read after the question: nothing (the work stands, or the program stopped),
     // or the one message of the deletion.
-    std::optional<QString> told(const Deletion& deletion) {
+    std::optional<QString> told(const Work& work) {
         EXPECT_GE(dialogs->messages.size(), 1u);
         if (dialogs->messages.size() < 2) return std::nullopt;
         EXPECT_EQ(dialogs->messages.size(), 2u);
-        EXPECT_EQ(dialogs->messages[1].title, deletion.title);
+        EXPECT_EQ(dialogs->messages[1].title, work.title);
         return dialogs->messages[1].prompt;
     }
 
-    bool noticeShown(const Deletion& deletion) {
-        return deletion.noticeName &&
-               !screens::touch("Form12").control<QWidget>(deletion.noticeName)->isHidden();
+    // Whether the clerk was told the work is done: the company deletion's notice, or the beep.
+    bool toldDone(const Work& work) {
+        if (!work.noticeName) return dialogs->beeps == 1;
+        return !screens::touch("Form12").control<QWidget>(work.noticeName)->isHidden();
     }
 };
 
-// Stopped at every file step, or failing at every step or folder sync, a deletion leaves, after
-// the next start, every file as it was before it or as a whole deletion leaves it. Where the
-// program ran on, the clerk read that the work was done (the beep or the notice) only when it
-// was, and that nothing was deleted only when the disk is as before.
-TEST_F(Form12Deletion, CutShortAnywhereThePersonsAreWholeOrGoneAfterAStart) {
-    for (const Deletion& deletion : {kPersonDeletion, kCompanyDeletion}) {
+// Stopped at every file step, or failing at every step or folder sync, a deletion or a copy
+// leaves, after the next start, every file as it was before it or as the whole work leaves it:
+// the persons are whole or gone. Where the program ran on, the clerk read that the work was done
+// (the beep or the notice) only when it was, and that nothing was done only when the disk is as
+// before, or is to be put back.
+TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt) {
+    for (const Work& work : {kPersonDeletion, kCompanyDeletion, kCopy}) {
+        SCOPED_TRACE(work.name);
         const Snapshot before = freshData();
-        dialogs->answers.push_back(MessageAnswer::Ok);
-        click("Form12", deletion.button);
+        ASSERT_FALSE(runWork(work, Mode::Fail, 0));  // no fault: the steps counted only
         ASSERT_EQ(dialogs->messages.size(), 1u);
-        const Snapshot deleted = dataSnapshot();
-        ASSERT_NE(deleted, before);
-        // Only the deleted persons' files of the working year went.
-        for (const auto& [path, bytes] : deleted)
-            EXPECT_TRUE(std::find(before.begin(), before.end(), std::pair(path, bytes)) !=
-                        before.end())
-                << path;
-        EXPECT_TRUE(exists(personFile(1, 1)) == (deletion.button == kPersonDeletion.button));
-        EXPECT_FALSE(exists(personFile(1, 2)));
-        EXPECT_TRUE(exists(yearFile(1, 2, 0, "H16")));
-        EXPECT_EQ(countExisting(sevenFiles(2, 2)), 7);
+        ASSERT_TRUE(toldDone(work));
+        const Snapshot done = dataSnapshot();
+        ASSERT_NE(done, before);
+        if (work.button != kCopy.button) expectOnlyGone(before, done);
+        work.expectDone();
 
         for (const Mode mode : {Mode::Stop, Mode::Fail, Mode::FailFolderSync}) {
             int sawBefore = 0;
-            int sawDeleted = 0;
+            int sawDone = 0;
             for (int step = 1;; ++step) {
                 SCOPED_TRACE(testing::Message()
-                             << deletion.name << ": " << modeName(mode) << " at step " << step);
+                             << work.name << ": " << modeName(mode) << " at step " << step);
                 ASSERT_EQ(freshData(), before);
-                if (!runDeletion(deletion, mode, step)) break;
+                if (!runWork(work, mode, step)) break;
                 const Snapshot left = dataSnapshot();
                 // A stopped program tells nothing more: what it would have shown is not looked at.
                 const std::optional<QString> message =
-                    mode == Mode::Stop ? std::nullopt : told(deletion);
-                const bool done =
-                    deletion.beepsWhenDone ? dialogs->beeps == 1 : noticeShown(deletion);
+                    mode == Mode::Stop ? std::nullopt : told(work);
+                const bool toldIsDone = toldDone(work);
                 if (mode == Mode::Stop) {
-                    EXPECT_FALSE(done);
-                } else if (done) {
+                    EXPECT_FALSE(toldIsDone);
+                } else if (toldIsDone) {
                     EXPECT_FALSE(message);
-                    EXPECT_EQ(left, deleted);
+                    EXPECT_EQ(left, done);
                 } else {
                     ASSERT_TRUE(message);
-                    EXPECT_TRUE(message->startsWith(deletion.notDone) ||
+                    EXPECT_TRUE(message->startsWith(work.notDone) ||
                                 message->contains(kPutBackLater))
                         << message->toStdString();
                     if (!message->contains(kPutBackLater)) {
@@ -155,10 +185,10 @@ TEST_F(Form12Deletion, CutShortAnywhereThePersonsAreWholeOrGoneAfterAStart) {
                 const RecoveryReport report = startAgain();
                 const Snapshot after = dataSnapshot();
                 sawBefore += after == before;
-                sawDeleted += after == deleted;
-                EXPECT_TRUE(after == before || after == deleted);
+                sawDone += after == done;
+                EXPECT_TRUE(after == before || after == done);
                 if (mode != Mode::Stop) {
-                    EXPECT_EQ(after == deleted, done);
+                    EXPECT_EQ(after == done, toldIsDone);
                 }
                 // A start that puts records back leaves the persons as they were.
                 if (!report.restoredFiles.empty()) {
@@ -168,7 +198,7 @@ TEST_F(Form12Deletion, CutShortAnywhereThePersonsAreWholeOrGoneAfterAStart) {
             EXPECT_GT(sawBefore, 0);
             // The keep list goes last: a stop at any step leaves it to put everything back.
             if (mode == Mode::Stop) {
-                EXPECT_EQ(sawDeleted, 0);
+                EXPECT_EQ(sawDone, 0);
             }
         }
     }
@@ -176,7 +206,7 @@ TEST_F(Form12Deletion, CutShortAnywhereThePersonsAreWholeOrGoneAfterAStart) {
 
 // A year folder removed by hand after a deletion stopped half-way is made anew by the start,
 // with the person's records put back into it as they were.
-TEST_F(Form12Deletion, ARecordWhoseFolderIsGoneIsPutBackIntoTheFolderMadeAnew) {
+TEST_F(Form12CutShort, ARecordWhoseFolderIsGoneIsPutBackIntoTheFolderMadeAnew) {
     const Snapshot before = freshData();
     // Stopped once the ledger and the insurance record are deleted.
     int step = 0;
@@ -191,7 +221,7 @@ TEST_F(Form12Deletion, ARecordWhoseFolderIsGoneIsPutBackIntoTheFolderMadeAnew) {
         }
     }
     ASSERT_EQ(freshData(), before);
-    ASSERT_TRUE(runDeletion(kPersonDeletion, Mode::Stop, step + 1));
+    ASSERT_TRUE(runWork(kPersonDeletion, Mode::Stop, step + 1));
     ASSERT_FALSE(exists(yearFile(1, 2, 1)));
     std::filesystem::remove_all(drives->host(yearFolder(kYear)));
     startAgain();

@@ -131,6 +131,21 @@ class Form12CutShort : public ScreenTest {
         return dialogs->messages[1].prompt;
     }
 
+    // The number of the step at which the person deletion deletes the record.
+    int stepDeleting(const std::string& record) {
+        FileFaults counted(Mode::Fail, 0);
+        dialogs->answers.push_back(MessageAnswer::Ok);
+        click("Form12", kPersonDeletion.button);
+        int step = 0;
+        for (const auto& [kind, path] : counted.seen()) {
+            if (kind == FileStep::SyncFolder) continue;  // not numbered
+            ++step;
+            if (kind == FileStep::Delete && path == drives->host(record).string()) return step;
+        }
+        ADD_FAILURE() << record << " is not deleted";
+        return 0;
+    }
+
     // Whether the clerk was told the work is done: the company deletion's notice, or the beep.
     bool toldDone(const Work& work) {
         if (!work.noticeName) return dialogs->beeps == 1;
@@ -190,9 +205,10 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
                 if (mode != Mode::Stop) {
                     EXPECT_EQ(after == done, toldIsDone);
                 }
-                // A start that puts records back leaves the persons as they were.
+                // A start that puts records back leaves the persons as they were, and says so.
                 if (!report.restoredFiles.empty()) {
                     EXPECT_EQ(after, before);
+                    EXPECT_FALSE(recoveryMessage(report).empty());
                 }
             }
             EXPECT_GT(sawBefore, 0);
@@ -209,17 +225,7 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
 TEST_F(Form12CutShort, ARecordWhoseFolderIsGoneIsPutBackIntoTheFolderMadeAnew) {
     const Snapshot before = freshData();
     // Stopped once the ledger and the insurance record are deleted.
-    int step = 0;
-    {
-        FileFaults counted(Mode::Fail, 0);
-        dialogs->answers.push_back(MessageAnswer::Ok);
-        click("Form12", "Command1");
-        for (const auto& [kind, path] : counted.seen()) {
-            if (kind == FileStep::SyncFolder) continue;  // not numbered
-            ++step;
-            if (kind == FileStep::Delete && path == drives->host(yearFile(1, 2, 1)).string()) break;
-        }
-    }
+    const int step = stepDeleting(yearFile(1, 2, 1));
     ASSERT_EQ(freshData(), before);
     ASSERT_TRUE(runWork(kPersonDeletion, Mode::Stop, step + 1));
     ASSERT_FALSE(exists(yearFile(1, 2, 1)));
@@ -232,6 +238,33 @@ TEST_F(Form12CutShort, ARecordWhoseFolderIsGoneIsPutBackIntoTheFolderMadeAnew) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(std::find(after.begin(), after.end(), std::pair(path, bytes)) != after.end());
     }
+}
+
+// The year-end sheet left open on the person follows a deletion that stands, once the action ends,
+// and nothing of one put back.
+TEST_F(Form12CutShort, TheYearEndSheetOnThePersonFollowsOnlyADeletionThatStands) {
+    const auto openSheet = [this] {
+        freshData();
+        // The person's known ledger, and no other year record of his.
+        writeBytes(yearFile(1, 2, 0), goldenBytes("ledger_1020.txt"));
+        for (int kind = 1; kind < kYearFileKindCount; ++kind)
+            std::filesystem::remove(drives->host(yearFile(1, 2, kind)));
+        openYearEndSheetOf("1", "2");
+        EXPECT_EQ(screens::read("Form3", "Text2"), "3,066,000");
+        return dataSnapshot();
+    };
+    const Snapshot before = openSheet();
+    const int step = stepDeleting(personFile(1, 2));
+
+    ASSERT_EQ(openSheet(), before);
+    ASSERT_TRUE(runWork(kPersonDeletion, Mode::Fail, step));
+    EXPECT_EQ(dataSnapshot(), before);
+    EXPECT_EQ(screens::read("Form3", "Text2"), "3,066,000");
+
+    ASSERT_EQ(openSheet(), before);
+    runWork(kPersonDeletion, Mode::Fail, 0);
+    ASSERT_EQ(countExisting(sevenFiles(1, 2)), 0);
+    EXPECT_EQ(screens::read("Form3", "Text2"), "");
 }
 
 }  // namespace

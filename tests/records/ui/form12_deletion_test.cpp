@@ -196,6 +196,10 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
                     if (!message->contains(kPutBackLater)) {
                         EXPECT_EQ(left, before);
                     }
+                    // Nothing is left half done for a second attempt to finish.
+                    EXPECT_FALSE(message->contains("もう一度削除すると")) << message->toStdString();
+                    EXPECT_FALSE(message->contains("途中で止まっています"))
+                        << message->toStdString();
                 }
                 const RecoveryReport report = startAgain();
                 const Snapshot after = dataSnapshot();

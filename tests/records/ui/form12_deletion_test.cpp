@@ -6,6 +6,7 @@
 
 #include "platform/recovery.h"
 #include "platform/ui/screen.h"
+#include "records/list_entries.h"
 #include "records/maintenance_fixture.h"
 #include "support/file_faults.h"
 #include "support/screen_test.h"
@@ -153,11 +154,11 @@ class Form12CutShort : public ScreenTest {
     }
 };
 
-// Stopped at every file step, or failing at every step or folder sync, a deletion or a copy
-// leaves, after the next start, every file as it was before it or as the whole work leaves it:
-// the persons are whole or gone. Where the program ran on, the clerk read that the work was done
-// (the beep or the notice) only when it was, and that nothing was done only when the disk is as
-// before, or is to be put back.
+// Stopped at every file step, or failing at every step, from every step on or at every folder
+// sync, a deletion or a copy leaves, after the next start, every file as it was before it or as
+// the whole work leaves it: the persons are whole or gone. Where the program ran on, the clerk
+// read that the work was done (the beep or the notice) only when it was, and that nothing was
+// done only when the disk is as before, or is put back before the person is read again.
 TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt) {
     for (const Work& work : {kPersonDeletion, kCompanyDeletion, kCopy}) {
         SCOPED_TRACE(work.name);
@@ -170,9 +171,10 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
         if (work.button != kCopy.button) expectOnlyGone(before, done);
         work.expectDone();
 
-        for (const Mode mode : {Mode::Stop, Mode::Fail, Mode::FailFolderSync}) {
+        for (const Mode mode : {Mode::Stop, Mode::Fail, Mode::FailFrom, Mode::FailFolderSync}) {
             int sawBefore = 0;
             int sawDone = 0;
+            int heldToPutBack = 0;
             for (int step = 1;; ++step) {
                 SCOPED_TRACE(testing::Message()
                              << work.name << ": " << modeName(mode) << " at step " << step);
@@ -190,11 +192,14 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
                     EXPECT_EQ(left, done);
                 } else {
                     ASSERT_TRUE(message);
-                    EXPECT_TRUE(message->startsWith(work.notDone) ||
-                                message->contains(kPutBackLater))
-                        << message->toStdString();
+                    EXPECT_TRUE(message->startsWith(work.notDone)) << message->toStdString();
                     if (!message->contains(kPutBackLater)) {
                         EXPECT_EQ(left, before);
+                    } else {
+                        // Held by the run: put back before a record of the person is read.
+                        ++heldToPutBack;
+                        (void)readPersonListEntry(1, work.newCode ? 1 : 2);
+                        EXPECT_EQ(dataSnapshot(), before);
                     }
                     // Nothing is left half done for a second attempt to finish.
                     EXPECT_FALSE(message->contains("もう一度削除すると")) << message->toStdString();
@@ -216,6 +221,8 @@ TEST_F(Form12CutShort, AfterAStartEveryPersonIsAsBeforeOrAsTheWholeWorkLeavesIt)
                 }
             }
             EXPECT_GT(sawBefore, 0);
+            // A disk that takes no more writes cannot put back at once what it refused.
+            EXPECT_EQ(heldToPutBack > 0, mode == Mode::FailFrom);
             // The keep list goes last: a stop at any step leaves it to put everything back.
             if (mode == Mode::Stop) {
                 EXPECT_EQ(sawDone, 0);

@@ -1,4 +1,5 @@
-// Deleting a person or a whole company and copying a person to a new person code.
+// Deleting a person or a whole company and copying a person to a new person code, each as one
+// piece of work over every file it changes.
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
@@ -29,6 +30,9 @@ const PieceWords kCompanyNotDeleted{
     QStringLiteral("会社・従業員全員のデータは削除されていません。"),
     QStringLiteral("元のデータのままです。"),
     QStringLiteral("会社・従業員全員のデータは削除しました。")};
+const PieceWords kNotCopied{QStringLiteral("個人データはコピーされていません。"),
+                            QStringLiteral("コピー先のデータは元のままです。"),
+                            QStringLiteral("個人データをコピーしました。")};
 
 void showRefusal(const std::exception& error, const QString& title) {
     showMessage(QString::fromStdString(error.what()), title, MessageIcon::Exclamation);
@@ -38,10 +42,6 @@ bool askDeletion(const std::string& question) {
     return dialogs().messageBox({}, QString::fromStdString(question), MessageIcon::Question,
                                 MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
-
-const PieceWords kNotCopied{QStringLiteral("個人データはコピーされていません。"),
-                            QStringLiteral("コピー先のデータは元のままです。"),
-                            QStringLiteral("個人データをコピーしました。")};
 
 // Changes every file of the work as one piece of work: all changed, or all as before, whatever
 // stops it. True when the work stands; otherwise the clerk is told once, under the title.

@@ -1,10 +1,13 @@
 #include "records/maintenance.h"
 
+#include <optional>
+
 #include "common/amount.h"
 #include "common/failure.h"
 #include "common/paths.h"
 #include "platform/file_switch.h"
 #include "platform/file_system.h"
+#include "platform/piece_of_work.h"
 #include "platform/record_error.h"
 #include "platform/record_file.h"
 #include "records/list_entries.h"
@@ -160,6 +163,29 @@ std::string companyDeletionQuestion(const std::string& taxYearCode, std::int64_t
     return code + " には会社の記録がありません。残っている個人のファイルを削除しますか";
 }
 
+std::vector<std::string> personDeletionRecords(const std::string& taxYearCode,
+                                               std::int64_t companyCode, std::int64_t personCode) {
+    const PersonFiles files = personFiles(taxYearCode, companyCode, personCode);
+    finishUnfinishedCopy(files);
+    std::vector<std::string> records = files.existingYearFiles();
+    const std::vector<std::string> payRecords = files.existingPayRecords();
+    records.insert(records.end(), payRecords.begin(), payRecords.end());
+    if (fileExists(files.personFile)) records.push_back(files.personFile);
+    return records;
+}
+
+std::vector<std::string> companyDeletionRecords(const std::string& taxYearCode,
+                                                std::int64_t companyCode) {
+    std::vector<std::string> records;
+    for (int code = kFirstPersonCode; code <= kLastPersonCode; ++code) {
+        const std::vector<std::string> person =
+            personDeletionRecords(taxYearCode, companyCode, code);
+        records.insert(records.end(), person.begin(), person.end());
+    }
+    if (fileExists(companyFilePath(companyCode))) records.push_back(companyFilePath(companyCode));
+    return records;
+}
+
 int deletePerson(const std::string& taxYearCode, std::int64_t companyCode,
                  std::int64_t personCode) {
     int deleted = 0;
@@ -212,41 +238,60 @@ bool checkPersonCopy(const PersonCopy& copy) {
     return fileExists(to.personFile);
 }
 
-int copyPerson(const PersonCopy& copy) {
-    checkPersonCopy(copy);
+std::vector<std::string> personCopyRecords(const PersonCopy& copy) {
     const PersonFiles from = personFiles(copy.taxYearCode, copy.companyCode, copy.fromCode);
     const PersonFiles to = personFiles(copy.taxYearCode, copy.companyCode, copy.toCode);
     finishUnfinishedCopy(from);
     finishUnfinishedCopy(to);
+    std::vector<std::string> records(to.yearFiles.begin(), to.yearFiles.end());
+    records.insert(records.end(), to.payRecords.begin(), to.payRecords.end());
+    records.push_back(to.personFile);
+    return records;
+}
+
+int copyPerson(const PersonCopy& copy) {
+    checkPersonCopy(copy);
+    const std::vector<std::string> records = personCopyRecords(copy);
+    const PersonFiles from = personFiles(copy.taxYearCode, copy.companyCode, copy.fromCode);
+    const PersonFiles to = personFiles(copy.taxYearCode, copy.companyCode, copy.toCode);
     PersonEntry person = PersonFile::loadFile(from.personFile);
     person.personCode = static_cast<std::int32_t>(copy.toCode);
-    FileSwitch change(FileSwitch::planPathFor(to.personFile));
+    const std::string toCode = "\n個人コード " + codeText(copy.toCode);
+    const auto told = [&](const std::string& why, const PieceOfWork::Ending& ending) {
+        if (!ending.putBackLater)
+            return Failure(why + toCode + " のデータは何も変わっていません。");
+        return Failure(why + toCode +
+                       " へのコピーは途中で止まり、コピーの前の状態に戻すこともできませんでした。"
+                       "この人の記録を次に開くか変えるとき、または次に起動したときに、"
+                       "コピーの前の状態に戻します。\n" +
+                       *ending.putBackLater);
+    };
+    std::optional<PieceOfWork> piece;
+    try {
+        piece.emplace(records);
+    } catch (const RecordError& error) {
+        throw told(error.what(), {});
+    }
     int written = 0;
     try {
         auto copyFile = [&](const std::string& source, const std::string& target) {
             if (fileExists(source)) {
-                change.replace(target, readFile(source));
+                writeFile(target, readFile(source));
                 ++written;
             } else if (fileExists(target)) {
-                change.remove(target);
+                deleteFile(target);
             }
         };
         for (int kind = 0; kind < kYearFileKindCount; ++kind)
             copyFile(from.yearFiles[kind], to.yearFiles[kind]);
         for (std::size_t month = 0; month < from.payRecords.size(); ++month)
             copyFile(from.payRecords[month], to.payRecords[month]);
-        // The person file is switched in last.
-        change.replace(to.personFile, PersonFile::record(person).bytes());
-        change.commit();
-    } catch (const UnfinishedSwitch& error) {
-        throw Failure(std::string(error.what()) + "\n個人コード " + codeText(copy.toCode) +
-                      " へのコピーは途中で止まっています。もう一度実行するか、" +
-                      "プログラムを起動し直すと、最後まで行います。");
+        writeFile(to.personFile, PersonFile::record(person).bytes());
     } catch (const RecordError& error) {
-        change.abandon();
-        throw Failure(std::string(error.what()) + "\n個人コード " + codeText(copy.toCode) +
-                      " のデータは何も変わっていません。");
+        throw told(error.what(), piece->putBack());
     }
+    const PieceOfWork::Ending ending = piece->end();
+    if (!ending.stands()) throw told(*ending.failure, ending);
     return written + 1;
 }
 

@@ -3,12 +3,13 @@
 // company, and copying a person's records to a new person code. Only person codes 1 to 99 are
 // a company's own: code 100 and on would name another company's persons.
 //
-// Each operation can be cut short at any file and taken up again. A deletion removes a
-// person's year files before the person file, and a company's persons before the company
-// file, so what is half deleted is still found and a second deletion removes the rest. A copy
-// prepares the new code's files beside them and switches them in together, so the new code
-// holds its own records or the copied ones, never some of each. Refusals and failures are
-// thrown as Failures whose text the user reads.
+// A deletion runs as one piece of work over the files it removes (personDeletionRecords,
+// companyDeletionRecords), so that cut short anywhere it leaves the persons whole or gone. Run
+// alone, it removes a person's year files before the person file, and a company's persons
+// before the company file, so what is half deleted is still found and a second deletion removes
+// the rest. A copy is one piece of work over the new code's files (personCopyRecords), so the
+// new code holds its own records or the copied ones, never some of each. Refusals and failures
+// are thrown as Failures whose text the user reads.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,15 @@ std::string personDeletionQuestion(const std::string& taxYearCode, std::int64_t 
                                    std::int64_t personCode);
 std::string companyDeletionQuestion(const std::string& taxYearCode, std::int64_t companyCode);
 
+// The files a deletion of the person, or of the company with its persons, removes: those there
+// now, once a copy onto a person's code that was stopped after it had been decided is carried
+// out. What the deletion's piece of work keeps. Failures as personFiles and
+// finishUnfinishedCopy.
+std::vector<std::string> personDeletionRecords(const std::string& taxYearCode,
+                                               std::int64_t companyCode, std::int64_t personCode);
+std::vector<std::string> companyDeletionRecords(const std::string& taxYearCode,
+                                                std::int64_t companyCode);
+
 // Deletes the person's year files and monthly pay records, then the person file. Stops at the first
 // file that cannot be deleted with a Failure; the files left are found by a second deletion.
 // Returns the number of files deleted.
@@ -77,11 +87,16 @@ struct PersonCopy {
 // file, whose records the copy would replace.
 bool checkPersonCopy(const PersonCopy& copy);
 
-// Makes the new code's files exactly the old person's: the year files and monthly pay records
-// that exist are copied, the others are removed at the new code, and the person record is written
-// with the new code. A failure before the switch leaves the new code as it was; one during it
-// leaves the switch to be finished by the next attempt or the next start. Returns the number of
-// files written.
+// The files a copy writes or removes at the new code: its year files and monthly pay records of
+// the working year and its person record, once a copy onto either code that was stopped after it
+// had been decided is carried out. What the copy's piece of work keeps.
+std::vector<std::string> personCopyRecords(const PersonCopy& copy);
+
+// Makes the new code's files exactly the old person's, as one piece of work (joining one under
+// way): the year files and monthly pay records that exist are copied, the others are removed at
+// the new code, and the person record is written with the new code. A failure puts the new code
+// back as it was, and says so, or that it is put back before it is read or changed again.
+// Returns the number of files written.
 int copyPerson(const PersonCopy& copy);
 
 }  // namespace nencho

@@ -358,57 +358,61 @@ Holder holderOfSix(const std::vector<std::pair<std::string, std::string>>& sixBe
     return copied ? Holder::Copied : Holder::Mixed;
 }
 
-// Stopped at any file step and started again, code 6 holds his own records or the copy whole;
-// a second copy then finishes it.
+// Stopped at any file step and started again, code 6 holds his own records: the copy's keep
+// list goes last, so a start puts back all the copy wrote. A second copy then makes it whole.
 TEST_F(MaintenanceTest, ACopyOntoATakenCodeCutShortNeverMixesTwoPersons) {
-    bool sawOld = false;
-    bool sawCopied = false;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        TempDrives fresh;
-        writeCopyPersons();
-        const auto sixBefore = filesOfSix();
-        if (!runWithFault(Mode::Stop, step, [] { copyPerson({kYear, 1, 5, 6}); })) break;
-
-        test::startAgain();
-        const Holder holder = holderOfSix(sixBefore);
-        EXPECT_NE(holder, Holder::Mixed);
-        sawOld = sawOld || holder == Holder::Old;
-        sawCopied = sawCopied || holder == Holder::Copied;
-
-        copyPerson({kYear, 1, 5, 6});
-        EXPECT_EQ(holderOfSix(sixBefore), Holder::Copied);
-        EXPECT_EQ(countExisting(sevenFiles(1, 5)), 5);
-    }
-    EXPECT_TRUE(sawOld);
-    EXPECT_TRUE(sawCopied);
-}
-
-// A step that fails says whether anything changed; when it did not, code 6 is as it was, and
-// when it did, a second copy finishes it.
-TEST_F(MaintenanceTest, ACopyOntoATakenCodeThatFailsAnywhereIsWholeOrUntouched) {
     for (int step = 1;; ++step) {
         SCOPED_TRACE(step);
         TempDrives fresh;
         writeCopyPersons();
         const auto before = dataSnapshot();
         const auto sixBefore = filesOfSix();
-        std::string message;
-        if (!runWithFault(Mode::Fail, step, [&] {
-                message = failureOf([] { copyPerson({kYear, 1, 5, 6}); });
-            }))
-            break;
-        if (message.find("何も変わっていません") != std::string::npos) {
-            EXPECT_EQ(dataSnapshot(), before);
-            continue;
-        }
-        if (message == "no failure") {  // only the work's mark could not be removed
-            EXPECT_EQ(holderOfSix(sixBefore), Holder::Copied);
-            continue;
-        }
-        EXPECT_NE(message.find("途中で止まっています"), std::string::npos) << message;
+        if (!runWithFault(Mode::Stop, step, [] { copyPerson({kYear, 1, 5, 6}); })) break;
+
+        test::startAgain();
+        EXPECT_EQ(dataSnapshot(), before);
+
         copyPerson({kYear, 1, 5, 6});
         EXPECT_EQ(holderOfSix(sixBefore), Holder::Copied);
+        EXPECT_EQ(countExisting(sevenFiles(1, 5)), 5);
+    }
+}
+
+// A step that fails, or every step from one on (a disk that stops taking writes), says whether
+// anything changed: when nothing did, code 6 is as it was; when the copy could not be put back at
+// once, it is put back before code 6 is read or changed again, or by the next start.
+TEST_F(MaintenanceTest, ACopyOntoATakenCodeThatFailsAnywhereIsWholeOrUntouched) {
+    for (Mode mode : {Mode::Fail, Mode::FailFrom}) {
+        int heldToPutBack = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << (mode == Mode::Fail ? "fail" : "fail from") << " at step " << step);
+            TempDrives fresh;
+            writeCopyPersons();
+            const auto before = dataSnapshot();
+            const auto sixBefore = filesOfSix();
+            std::string message;
+            if (!runWithFault(mode, step, [&] {
+                    message = failureOf([] { copyPerson({kYear, 1, 5, 6}); });
+                }))
+                break;
+            if (message == "no failure") {
+                EXPECT_EQ(holderOfSix(sixBefore), Holder::Copied);
+                continue;
+            }
+            if (message.find("何も変わっていません") != std::string::npos) {
+                EXPECT_EQ(dataSnapshot(), before);
+                continue;
+            }
+            EXPECT_NE(message.find("コピーの前の状態に戻します"), std::string::npos) << message;
+            ++heldToPutBack;
+            // Asked for, the new code's record is first put back.
+            EXPECT_TRUE(checkPersonCopy({kYear, 1, 5, 6}));
+            EXPECT_EQ(filesOfSix(), sixBefore);
+            test::startAgain();
+            EXPECT_EQ(dataSnapshot(), before);
+        }
+        EXPECT_EQ(heldToPutBack > 0, mode == Mode::FailFrom);
     }
 }
 

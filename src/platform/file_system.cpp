@@ -399,7 +399,7 @@ void writeNewFile(const std::string& systemPath, std::string_view bytes) {
                     if (error == EEXIST) fail(FileErrorKind::FileAlreadyExists, systemPath);
                     failWith(FileErrorKind::WriteFailed, systemPath, error);
                 }
-                noteChangedFile(systemPath);
+                noteCreatedFile(systemPath);
                 syncFolder(target.parent_path());
             },
             {FileErrorKind::FileAlreadyExists});

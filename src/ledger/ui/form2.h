@@ -71,16 +71,21 @@ class Form2 : public WorkScreen {
     // The same for the totals a calculation presses: none when it is refused and told, and the
     // save pressed after them is refused too.
     std::optional<LedgerRecord> draftToChange();
+    // How a dependants box that does not show its value takes it: as the saves show it (0 as an
+    // empty box), or as the load writes it (plain digits, "0" too) where the grid takes up the
+    // record by itself.
+    enum class DependantsShown { AsSaved, AsLoaded };
     // The record shown on the grid: each box that does not show its value takes it; a date the
     // clerk set since the grid last showed the record keeps its text.
-    void showRecord(const LedgerRecord& record);
-    void showRow(int row, const LedgerSheet& sheet);
+    void showRecord(const LedgerRecord& record,
+                    DependantsShown dependants = DependantsShown::AsSaved);
+    void showRow(int row, const LedgerSheet& sheet, DependantsShown dependants);
     // A pay the clerk typed into a row since the grid last showed it, handed on to a calculation
     // or not: it stays on screen until its calculation writes the row back, as a typed date
     // does, and never reaches the record otherwise.
     bool isPayTyped(int row) const;
     void takePayAsShown(int row);
-    void showStored();
+    void showStored(DependantsShown dependants = DependantsShown::AsSaved);
     void endSave(PieceEnd end, const LedgerRecord* written = nullptr);
     // The dates: the clerk's (typed, or set by 日, the row clear or the deletion) since the grid
     // last showed the record, the record's for the others.
@@ -97,7 +102,7 @@ class Form2 : public WorkScreen {
     void refuseOverflow();
     void showTotalRow(int row, const LedgerSheet& sheet);
     void feedSavedTotals();
-    void followChanged(const ChangedRecords& changed);
+    void takeUp(ClerksTyping typing);
 
     // Row entry (form2_entry.cpp).
     void connectRowEntry();

@@ -133,8 +133,8 @@ std::optional<LedgerRecord> Form2::draftToChange() {
     }
 }
 
-void Form2::showRecord(const LedgerRecord& record) {
-    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet);
+void Form2::showRecord(const LedgerRecord& record, DependantsShown dependants) {
+    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet, dependants);
     for (int index = 1; index <= kPayDateTextCount; ++index) {
         const QString stored = QString::fromStdString(record.payDates[index - 1]);
         const int number = payDateBox(index);
@@ -149,7 +149,7 @@ void Form2::showRecord(const LedgerRecord& record) {
 
 // A box that shows its value as the load, a calculation or a copy writes it is left as it is, and
 // so is a pay the clerk typed that no calculation has written back yet.
-void Form2::showRow(int row, const LedgerSheet& shown) {
+void Form2::showRow(int row, const LedgerSheet& shown, DependantsShown dependants) {
     const LedgerRowBoxes boxes = ledgerRowBoxes(row);
     auto show = [&](int number, LedgerColumn column) {
         const std::int32_t value = shown.cell(row, column);
@@ -158,7 +158,10 @@ void Form2::showRow(int row, const LedgerSheet& shown) {
         if (text == QString::fromStdString(formatAmount(value)) ||
             (column == LedgerColumn::Dependants && text == QString::number(value)))
             return;
-        showAmount(number, value);
+        if (column == LedgerColumn::Dependants && dependants == DependantsShown::AsLoaded)
+            setBox(number, QString::number(value));
+        else
+            showAmount(number, value);
     };
     if (isPayTyped(row))
         ;  // the clerk's, until computed or left
@@ -174,11 +177,11 @@ void Form2::showRow(int row, const LedgerSheet& shown) {
     show(boxes.taxAgain, LedgerColumn::Tax);
 }
 
-void Form2::showStored() {
+void Form2::showStored(DependantsShown dependants) {
     if (!owner_) return;
     const LedgerRecord record = storedRecord();
     sheet() = record.sheet;
-    showRecord(record);
+    showRecord(record, dependants);
 }
 
 // However a save ended, the grid shows the record: the one it wrote, when it stands or joined

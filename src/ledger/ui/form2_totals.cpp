@@ -118,12 +118,11 @@ void Form2::feedSavedTotals() {
         reportFailure(QString::fromStdString(left));
 }
 
-// The grid of the person shown takes up the stored ledger again when work that changed it
-// stands, keeping a pay or a date the clerk typed and has not handed on.
-void Form2::followChanged(const ChangedRecords& changed) {
-    if (owner_ &&
-        changed.namesPerson(workingYear().toStdString(), owner_->companyCode, owner_->personCode))
-        showStored();
+// The grid of the person shown takes up the stored ledger again as a load shows it, keeping a pay
+// or a date the clerk typed and has not handed on, unless the person is a new one.
+void Form2::takeUp(ClerksTyping typing) {
+    if (typing == ClerksTyping::Goes) clearDisplay();
+    showStored(DependantsShown::AsLoaded);
 }
 
 }  // namespace nencho

@@ -72,20 +72,20 @@ class Form2 : public WorkScreen {
     // save pressed after them is refused too.
     std::optional<LedgerRecord> draftToChange();
     // How a dependants box that does not show its value takes it: as the saves show it (0 as an
-    // empty box), or as the load writes it (plain digits, "0" too) where the grid takes up the
-    // record by itself.
+    // empty box), or as the load writes it (plain digits, "0" too) in a row the grid takes up
+    // from a record changed by other work.
     enum class DependantsShown { AsSaved, AsLoaded };
     // The record shown on the grid: each box that does not show its value takes it; a date the
-    // clerk set since the grid last showed the record keeps its text.
-    void showRecord(const LedgerRecord& record,
-                    DependantsShown dependants = DependantsShown::AsSaved);
+    // clerk set since the grid last showed the record keeps its text. Given the sheet the grid
+    // showed before, the rows that changed since show their dependants as the load does.
+    void showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore = nullptr);
     void showRow(int row, const LedgerSheet& sheet, DependantsShown dependants);
     // A pay the clerk typed into a row since the grid last showed it, handed on to a calculation
     // or not: it stays on screen until its calculation writes the row back, as a typed date
     // does, and never reaches the record otherwise.
     bool isPayTyped(int row) const;
     void takePayAsShown(int row);
-    void showStored(DependantsShown dependants = DependantsShown::AsSaved);
+    void showStored();
     void endSave(PieceEnd end, const LedgerRecord* written = nullptr);
     // The dates: the clerk's (typed, or set by 日, the row clear or the deletion) since the grid
     // last showed the record, the record's for the others.

@@ -1,4 +1,6 @@
 // The ledger's load (データ呼出) and save (登録実行).
+#include <algorithm>
+
 #include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ledger_file.h"
@@ -133,8 +135,17 @@ std::optional<LedgerRecord> Form2::draftToChange() {
     }
 }
 
-void Form2::showRecord(const LedgerRecord& record, DependantsShown dependants) {
-    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet, dependants);
+void Form2::showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore) {
+    constexpr LedgerColumn kColumns[] = {LedgerColumn::Pay, LedgerColumn::SocialInsurance,
+                                         LedgerColumn::AfterInsurance, LedgerColumn::Tax,
+                                         LedgerColumn::Dependants};
+    for (int row = 1; row <= kLedgerRows; ++row) {
+        const bool changed =
+            shownBefore && std::ranges::any_of(kColumns, [&](LedgerColumn column) {
+                return record.sheet.cell(row, column) != shownBefore->cell(row, column);
+            });
+        showRow(row, record.sheet, changed ? DependantsShown::AsLoaded : DependantsShown::AsSaved);
+    }
     for (int index = 1; index <= kPayDateTextCount; ++index) {
         const QString stored = QString::fromStdString(record.payDates[index - 1]);
         const int number = payDateBox(index);
@@ -154,14 +165,15 @@ void Form2::showRow(int row, const LedgerSheet& shown, DependantsShown dependant
     auto show = [&](int number, LedgerColumn column) {
         const std::int32_t value = shown.cell(row, column);
         const QString text = box(number);
+        if (column == LedgerColumn::Dependants && dependants == DependantsShown::AsLoaded) {
+            if (text != QString::number(value)) setBox(number, QString::number(value));
+            return;
+        }
         // The dependants show as plain digits ("0" too) as well as the load writes them.
         if (text == QString::fromStdString(formatAmount(value)) ||
             (column == LedgerColumn::Dependants && text == QString::number(value)))
             return;
-        if (column == LedgerColumn::Dependants && dependants == DependantsShown::AsLoaded)
-            setBox(number, QString::number(value));
-        else
-            showAmount(number, value);
+        showAmount(number, value);
     };
     if (isPayTyped(row))
         ;  // the clerk's, until computed or left
@@ -177,11 +189,11 @@ void Form2::showRow(int row, const LedgerSheet& shown, DependantsShown dependant
     show(boxes.taxAgain, LedgerColumn::Tax);
 }
 
-void Form2::showStored(DependantsShown dependants) {
+void Form2::showStored() {
     if (!owner_) return;
     const LedgerRecord record = storedRecord();
     sheet() = record.sheet;
-    showRecord(record, dependants);
+    showRecord(record);
 }
 
 // However a save ended, the grid shows the record: the one it wrote, when it stands or joined

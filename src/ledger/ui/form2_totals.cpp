@@ -118,11 +118,20 @@ void Form2::feedSavedTotals() {
         reportFailure(QString::fromStdString(left));
 }
 
-// The grid of the person shown takes up the stored ledger again as a load shows it, keeping a pay
-// or a date the clerk typed and has not handed on, unless the person is a new one.
+// The grid of the person shown takes up the stored ledger again, the rows other work changed as a
+// load shows them, keeping a pay or a date the clerk typed and has not handed on; a new person's
+// ledger is shown as loaded, nothing typed kept.
 void Form2::takeUp(ClerksTyping typing) {
-    if (typing == ClerksTyping::Goes) clearDisplay();
-    showStored(DependantsShown::AsLoaded);
+    if (!owner_) return;
+    const LedgerSheet shownBefore = sheet();
+    const LedgerRecord record = storedRecord();
+    sheet() = record.sheet;
+    if (typing == ClerksTyping::Goes) {
+        clearDisplay();
+        fillGrid(record);
+    } else {
+        showRecord(record, &shownBefore);
+    }
 }
 
 }  // namespace nencho

@@ -186,6 +186,7 @@ void ScreenRegistry::tellChanged(const ChangedRecords& changed) {
     for (const QString& name : order) {
         Screen* const screen = existing(name);
         if (!screen) continue;
+        notify({ScreenEvent::Kind::Follow, name, {}, {}});
         const QString outer = std::exchange(following_, name);
         const auto followed = qScopeGuard([&] { following_ = outer; });
         try {

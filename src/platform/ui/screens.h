@@ -28,8 +28,8 @@ class Screen;
 // What one screen did to another, as a test sees it.
 struct ScreenEvent {
     // Create: the screen's first touch; Build: its widgets made (at once, or when a screen that
-    // may wait is first needed).
-    enum class Kind { Create, Build, Write, Press, Option, Check, Show, Hide, Unload };
+    // may wait is first needed); Follow: the screen told which records changed.
+    enum class Kind { Create, Build, Write, Press, Option, Check, Show, Hide, Unload, Follow };
     Kind kind;
     QString form;
     QString control;  // empty for screen-level events

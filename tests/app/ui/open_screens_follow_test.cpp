@@ -1,6 +1,7 @@
 // Screens left open beside the ledger take up everything they show after each change of it, and
 // are reached through the notice alone: a registration presses no button of theirs.
 #include <QComboBox>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -9,6 +10,8 @@
 #include "platform/volumes.h"
 #include "records/ui/form12_controls.h"
 #include "run_pairs_fixture.h"
+#include "summary/ui/form13_controls.h"
+#include "summary/ui/form13_grid.h"
 #include "yearend/ui/form4_controls.h"
 #include "yearend/ui/form5_controls.h"
 
@@ -138,6 +141,39 @@ TEST_F(OpenScreensFollow, TheLedgerOpenThroughARestoreShowsWhatALoadShows) {
     EXPECT_EQ(followed.at(ledgerRowBoxes(6).dependants), "0");
     screens::press(form2::kForm, form2::kLoadButton);
     EXPECT_EQ(followed, grid());
+}
+
+// A person deleted on the data screen while 保険等, the year-end sheet and 集計表 show the
+// person: each is told, and none shows anything of the person any more.
+TEST_F(OpenScreensFollow, TheScreensShowingADeletedPersonFollowTheDeletion) {
+    addPerson(1, "一");
+    takeUp(1);
+    enterMonth(1, "250000");
+    click(form1::kInsuranceButton);
+    screens::touch(form4::kForm).setTextOf("Text14", "100,000");  // a life premium
+    test::click(form4::kForm, form4::kComputeButton);
+    adjust();
+    click(form1::kSummaryButton);
+    const QString pay = "250,000";
+    ASSERT_EQ(screens::read(form3::kForm, form3::kGrandPayBox), pay);
+    ASSERT_EQ(screens::read(form13::kForm, form13::gridRow(1).payBox), pay);
+    ASSERT_EQ(screens::read(form4::kForm, "Text14"), "100,000");
+    ASSERT_FALSE(screens::read(form4::kForm, form4::kLedgerInsuranceBox).isEmpty());
+    clearEvents();
+
+    click(form1::kDataMaintenanceButton);
+    Screen& data = screens::touch(form12::kForm);
+    clickRow(data.control<QListWidget>(form12::kCompanyList), 0);
+    data.setTextOf(form12::kPersonCodeBox, "1");
+    test::click(form12::kForm, "Command1");  // 削除, the question answered OK
+    ASSERT_FALSE(exists(personFilePath(*personKey(1, 1))));
+
+    for (const char* form : {form3::kForm, form4::kForm, form13::kForm})
+        EXPECT_EQ(std::count(follows.begin(), follows.end(), form), 1) << form;
+    EXPECT_EQ(screens::read(form3::kForm, form3::kGrandPayBox), "");
+    EXPECT_EQ(screens::read(form13::kForm, form13::gridRow(1).payBox), "");
+    EXPECT_EQ(screens::read(form4::kForm, "Text14"), "");
+    EXPECT_EQ(screens::read(form4::kForm, form4::kLedgerInsuranceBox), "");
 }
 
 }  // namespace

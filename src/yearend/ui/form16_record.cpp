@@ -146,9 +146,9 @@ void Form16::load() {
 // the clerk typed nothing on the screen since.
 void Form16::takeUp(ClerksTyping typing) {
     const auto key = keyFromBoxes();
-    if (typing == ClerksTyping::Goes ||
-        (key &&
-         shown_.follows(boxTexts(), SpouseHousingFile::load(workingYear().toStdString(), *key))))
+    if (typing == ClerksTyping::Goes || (key && shown_.follows(boxTexts(), [&] {
+            return SpouseHousingFile::load(workingYear().toStdString(), *key);
+        })))
         load();
 }
 

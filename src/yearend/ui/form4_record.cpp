@@ -194,7 +194,7 @@ void Form4::takeUp(ClerksTyping typing) {
     if (!key) return;
     const std::string year = workingYear().toStdString();
     if (typing == ClerksTyping::Goes ||
-        shown_.follows(computedFromBoxes(), InsuranceFile::load(year, *key)))
+        shown_.follows(computedFromBoxes(), [&] { return InsuranceFile::load(year, *key); }))
         load();
     std::optional<std::int32_t> fromLedger;
     try {

@@ -53,9 +53,9 @@ void Form5::load() {
 // it stored, the marks a count check kept, stays with it).
 void Form5::takeUp(ClerksTyping typing) {
     const auto key = personKeyFromBoxes();
-    if (typing == ClerksTyping::Goes ||
-        (key && shown_.follows(recordFromLedger(),
-                               DependantsFile::load(workingYear().toStdString(), *key))))
+    if (typing == ClerksTyping::Goes || (key && shown_.follows(recordFromLedger(), [&] {
+            return DependantsFile::load(workingYear().toStdString(), *key);
+        })))
         load();
 }
 

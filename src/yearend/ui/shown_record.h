@@ -36,9 +36,16 @@ class ShownRecord {
     // Nothing to follow: the screen shows no record of its person (a load that failed).
     void forget() { boxes_.reset(); }
 
-    // Whether the screen takes the stored record up: nothing typed since, and the record changed.
-    bool follows(const Boxes& boxes, const std::optional<Record>& stored) const {
-        return !typedSince(boxes) && stored != stored_;
+    // Whether the screen takes the stored record up, as `read` reads it now: nothing typed since,
+    // and the record changed, or cannot be read any more (the load shows it as empty).
+    template <class Read>
+    bool follows(const Boxes& boxes, Read read) const {
+        if (typedSince(boxes)) return false;
+        try {
+            return read() != stored_;
+        } catch (const RecordError&) {
+            return true;
+        }
     }
     // Whether the boxes no longer give what they gave when the screen last loaded or stored the
     // record: the clerk typed or cleared since and has not computed. So too when the screen shows

@@ -112,6 +112,29 @@ TEST_F(OpenScreensFollow, TheInsuranceScreenShowsTheLedgersSocialInsuranceAfterE
     }
 }
 
+// 保険等 open on a person whose insurance record was damaged by hand: a month computed shows the
+// new social insurance, the record's boxes as a load shows a record it cannot read (empty), and
+// nothing but the calculation's own message is told.
+TEST_F(OpenScreensFollow, AnUnreadableRecordIsShownAsItsLoadShowsItAndToldOnce) {
+    addPerson(1, "一");
+    takeUp(1);
+    enterMonth(1, "250000");
+    click(form1::kInsuranceButton);
+    screens::touch(form4::kForm).setTextOf("Text14", "100,000");  // a life premium
+    test::click(form4::kForm, form4::kComputeButton);
+    showLedger();
+    const QString before = shownInsurance();
+    writeLines(*yearFilePath("H17", *personKey(1, 1), YearFileKind::Insurance), {"壊れた"});
+    dialogs->messages.clear();
+
+    enterMonth(2, "300000");
+
+    EXPECT_EQ(shownInsurance(), ledgerInsurance());
+    EXPECT_NE(shownInsurance(), before);
+    EXPECT_EQ(screens::read(form4::kForm, "Text14"), "");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+}
+
 // The ledger left open through a restore shows what a fresh load of the restored record shows,
 // the dependants of a month taken back too.
 TEST_F(OpenScreensFollow, TheLedgerOpenThroughARestoreShowsWhatALoadShows) {

@@ -127,6 +127,7 @@ void Form2::takeUp(ClerksTyping typing) {
     const LedgerRecord record = storedRecord();
     sheet() = record.sheet;
     if (typing == ClerksTyping::Goes) {
+        formed_.reset();  // nothing formed for the one before is saved for the new person
         clearDisplay();
         fillGrid(record);
     } else {

@@ -377,12 +377,17 @@ void writeFile(const std::string& systemPath, std::string_view bytes) {
         const fs::path target = requireFolderOf(systemPath);
         const fs::path temp = writeTemporary(systemPath, target, bytes);
         beforeRename(temp, target);
+        std::error_code ec;
+        const bool created = !fs::exists(target, ec);
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             const int error = errno;
             ::unlink(temp.c_str());
             failWith(FileErrorKind::WriteFailed, systemPath, error);
         }
-        noteChangedFile(systemPath);
+        if (created)
+            noteCreatedFile(systemPath);
+        else
+            noteChangedFile(systemPath);
         syncFolder(target.parent_path());
     });
 }
@@ -400,7 +405,7 @@ void writeNewFile(const std::string& systemPath, std::string_view bytes) {
                     if (error == EEXIST) fail(FileErrorKind::FileAlreadyExists, systemPath);
                     failWith(FileErrorKind::WriteFailed, systemPath, error);
                 }
-                noteChangedFile(systemPath);
+                noteCreatedFile(systemPath);
                 syncFolder(target.parent_path());
             },
             {FileErrorKind::FileAlreadyExists});

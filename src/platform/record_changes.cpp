@@ -11,6 +11,7 @@ namespace {
 struct Noted {
     ChangeGathering* gathering = nullptr;  // the innermost open one
     std::vector<std::string> stood;
+    std::vector<std::string> createdStood;
 };
 
 Noted& noted() {
@@ -24,9 +25,12 @@ void addOnce(std::vector<std::string>& files, const std::string& path) {
 
 }  // namespace
 
-ChangedRecords::ChangedRecords(const std::vector<std::string>& systemPaths) {
+ChangedRecords::ChangedRecords(const std::vector<std::string>& systemPaths,
+                               const std::vector<std::string>& createdPaths) {
     for (const std::string& path : systemPaths)
         if (auto owner = ownerOfRecord(path)) owners_.push_back(std::move(*owner));
+    for (const std::string& path : createdPaths)
+        if (auto owner = ownerOfRecord(path)) created_.push_back(std::move(*owner));
 }
 
 bool ChangedRecords::namesPerson(std::string_view taxYearCode, std::int64_t companyCode,
@@ -45,9 +49,22 @@ bool ChangedRecords::namesCompany(std::string_view taxYearCode, std::int64_t com
     });
 }
 
+bool ChangedRecords::createdPerson(std::int64_t companyCode, std::int64_t personCode) const {
+    return std::any_of(created_.begin(), created_.end(), [&](const RecordOwner& owner) {
+        return owner.person && !owner.taxYearCode && owner.person->companyCode == companyCode &&
+               owner.person->personCode == personCode;
+    });
+}
+
 void noteChangedFile(const std::string& systemPath) {
     Noted& state = noted();
     addOnce(state.gathering ? state.gathering->files_ : state.stood, systemPath);
+}
+
+void noteCreatedFile(const std::string& systemPath) {
+    noteChangedFile(systemPath);
+    Noted& state = noted();
+    addOnce(state.gathering ? state.gathering->created_ : state.createdStood, systemPath);
 }
 
 ChangeGathering::ChangeGathering() : outer_(noted().gathering) {
@@ -64,10 +81,13 @@ void ChangeGathering::stand() {
     Noted& state = noted();
     if (state.gathering == this) state.gathering = outer_;
     for (const std::string& file : files_) addOnce(outer_ ? outer_->files_ : state.stood, file);
+    for (const std::string& file : created_)
+        addOnce(outer_ ? outer_->created_ : state.createdStood, file);
 }
 
 ChangedRecords takeStoodChanges() {
-    return ChangedRecords(std::exchange(noted().stood, {}));
+    Noted& state = noted();
+    return ChangedRecords(std::exchange(state.stood, {}), std::exchange(state.createdStood, {}));
 }
 
 void forgetNotedChanges() {

@@ -21,7 +21,9 @@ namespace nencho {
 class ChangedRecords {
   public:
     ChangedRecords() = default;
-    explicit ChangedRecords(const std::vector<std::string>& systemPaths);
+    // The records changed, and those of them that the change created (none stood before it).
+    explicit ChangedRecords(const std::vector<std::string>& systemPaths,
+                            const std::vector<std::string>& createdPaths = {});
 
     // Whether any of them is a person's or a company's record (a file of the data folder the
     // program names as a record); the program's own working files are none.
@@ -34,13 +36,19 @@ class ChangedRecords {
     // Whether a record of the company or of one of its persons changed that the working year
     // reads.
     bool namesCompany(std::string_view taxYearCode, std::int64_t companyCode) const;
+    // Whether the person's own record was created: a new person at the code, of whom nothing a
+    // screen shows or holds as typed belongs to the one shown before.
+    bool createdPerson(std::int64_t companyCode, std::int64_t personCode) const;
 
   private:
     std::vector<RecordOwner> owners_;
+    std::vector<RecordOwner> created_;
 };
 
 // Called by the file layer once a change of the file has reached the disk.
 void noteChangedFile(const std::string& systemPath);
+// The same for a file the change created where none stood.
+void noteCreatedFile(const std::string& systemPath);
 
 // While it lives, the changes noted are its own: a piece of work's. A gathering begun inside
 // another takes its changes for itself and gives them to the one outside when it stands.
@@ -59,8 +67,10 @@ class ChangeGathering {
 
   private:
     friend void noteChangedFile(const std::string& systemPath);
+    friend void noteCreatedFile(const std::string& systemPath);
     ChangeGathering* outer_;
     std::vector<std::string> files_;
+    std::vector<std::string> created_;
     bool open_ = true;
 };
 

@@ -127,6 +127,8 @@ void ScreenTest::SetUp() {
     registry.setObserver([this](const ScreenEvent& event) {
         if (event.kind == ScreenEvent::Kind::Build)
             builds.push_back(event.form);
+        else if (event.kind == ScreenEvent::Kind::Follow)
+            follows.push_back(event.form);
         else
             events.push_back(event);
     });
@@ -144,6 +146,7 @@ void ScreenTest::TearDown() {
 
 std::vector<QString> ScreenTest::eventsOf(ScreenEvent::Kind kind) const {
     if (kind == ScreenEvent::Kind::Build) return builds;
+    if (kind == ScreenEvent::Kind::Follow) return follows;
     std::vector<QString> result;
     for (const ScreenEvent& event : events) {
         if (event.kind != kind) continue;

@@ -42,12 +42,12 @@ Form17::Form17() : WorkScreen(kForm, kYearBox) {
     onPress(kEndButton, [this] { end(); });
     // The last code shown follows a person registered or deleted while the screen is open; each
     // page is loaded from the records when it is printed.
-    followRecords([this](const ChangedRecords& changed) {
-        const auto company = companyCode();
-        if (company && !textOf(kLastCodeBox).isEmpty() &&
-            changed.namesCompany(workingYear().toStdString(), *company))
-            probe();
-    });
+    followRecords({[this]() -> std::optional<FollowedRecords> {
+                       const auto company = companyCode();
+                       if (!company || textOf(kLastCodeBox).isEmpty()) return std::nullopt;
+                       return FollowedRecords{workingYear().toStdString(), *company, {}};
+                   },
+                   [this](ClerksTyping) { probe(); }});
 }
 
 }  // namespace nencho

@@ -68,7 +68,12 @@ Form2::Form2() : WorkScreen(kForm, kYearBox) {
     onPress(kBonusTotalsButton, [this] { bonusTotals(); });
     connectRowEntry();
     connectTools();
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    followRecords({[this]() -> std::optional<FollowedRecords> {
+                       if (!owner_) return std::nullopt;
+                       return FollowedRecords{workingYear().toStdString(), owner_->companyCode,
+                                              owner_->personCode};
+                   },
+                   [this](ClerksTyping typing) { takeUp(typing); }});
 }
 
 // Created at start-up before the year box is written; the year is taken again when opened.

@@ -71,10 +71,15 @@ class Form2 : public WorkScreen {
     // The same for the totals a calculation presses: none when it is refused and told, and the
     // save pressed after them is refused too.
     std::optional<LedgerRecord> draftToChange();
+    // How a dependants box that does not show its value takes it: as the saves show it (0 as an
+    // empty box), or as the load writes it (plain digits, "0" too) in a row the grid takes up
+    // from a record changed by other work.
+    enum class DependantsShown { AsSaved, AsLoaded };
     // The record shown on the grid: each box that does not show its value takes it; a date the
-    // clerk set since the grid last showed the record keeps its text.
-    void showRecord(const LedgerRecord& record);
-    void showRow(int row, const LedgerSheet& sheet);
+    // clerk set since the grid last showed the record keeps its text. Given the sheet the grid
+    // showed before, the rows that changed since show their dependants as the load does.
+    void showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore = nullptr);
+    void showRow(int row, const LedgerSheet& sheet, DependantsShown dependants);
     // A pay the clerk typed into a row since the grid last showed it, handed on to a calculation
     // or not: it stays on screen until its calculation writes the row back, as a typed date
     // does, and never reaches the record otherwise.
@@ -97,7 +102,7 @@ class Form2 : public WorkScreen {
     void refuseOverflow();
     void showTotalRow(int row, const LedgerSheet& sheet);
     void feedSavedTotals();
-    void followChanged(const ChangedRecords& changed);
+    void takeUp(ClerksTyping typing);
 
     // Row entry (form2_entry.cpp).
     void connectRowEntry();

@@ -1,4 +1,6 @@
 // The ledger's load (データ呼出) and save (登録実行).
+#include <algorithm>
+
 #include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ledger_file.h"
@@ -133,8 +135,17 @@ std::optional<LedgerRecord> Form2::draftToChange() {
     }
 }
 
-void Form2::showRecord(const LedgerRecord& record) {
-    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet);
+void Form2::showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore) {
+    constexpr LedgerColumn kColumns[] = {LedgerColumn::Pay, LedgerColumn::SocialInsurance,
+                                         LedgerColumn::AfterInsurance, LedgerColumn::Tax,
+                                         LedgerColumn::Dependants};
+    for (int row = 1; row <= kLedgerRows; ++row) {
+        const bool changed =
+            shownBefore && std::ranges::any_of(kColumns, [&](LedgerColumn column) {
+                return record.sheet.cell(row, column) != shownBefore->cell(row, column);
+            });
+        showRow(row, record.sheet, changed ? DependantsShown::AsLoaded : DependantsShown::AsSaved);
+    }
     for (int index = 1; index <= kPayDateTextCount; ++index) {
         const QString stored = QString::fromStdString(record.payDates[index - 1]);
         const int number = payDateBox(index);
@@ -149,11 +160,15 @@ void Form2::showRecord(const LedgerRecord& record) {
 
 // A box that shows its value as the load, a calculation or a copy writes it is left as it is, and
 // so is a pay the clerk typed that no calculation has written back yet.
-void Form2::showRow(int row, const LedgerSheet& shown) {
+void Form2::showRow(int row, const LedgerSheet& shown, DependantsShown dependants) {
     const LedgerRowBoxes boxes = ledgerRowBoxes(row);
     auto show = [&](int number, LedgerColumn column) {
         const std::int32_t value = shown.cell(row, column);
         const QString text = box(number);
+        if (column == LedgerColumn::Dependants && dependants == DependantsShown::AsLoaded) {
+            if (text != QString::number(value)) setBox(number, QString::number(value));
+            return;
+        }
         // The dependants show as plain digits ("0" too) as well as the load writes them.
         if (text == QString::fromStdString(formatAmount(value)) ||
             (column == LedgerColumn::Dependants && text == QString::number(value)))

@@ -118,12 +118,21 @@ void Form2::feedSavedTotals() {
         reportFailure(QString::fromStdString(left));
 }
 
-// The grid of the person shown takes up the stored ledger again when work that changed it
-// stands, keeping a pay or a date the clerk typed and has not handed on.
-void Form2::followChanged(const ChangedRecords& changed) {
-    if (owner_ &&
-        changed.namesPerson(workingYear().toStdString(), owner_->companyCode, owner_->personCode))
-        showStored();
+// The grid of the person shown takes up the stored ledger again, the rows other work changed as a
+// load shows them, keeping a pay or a date the clerk typed and has not handed on; a new person's
+// ledger is shown as loaded, nothing typed kept.
+void Form2::takeUp(ClerksTyping typing) {
+    if (!owner_) return;
+    const LedgerSheet shownBefore = sheet();
+    const LedgerRecord record = storedRecord();
+    sheet() = record.sheet;
+    if (typing == ClerksTyping::Goes) {
+        formed_.reset();  // nothing formed for the one before is saved for the new person
+        clearDisplay();
+        fillGrid(record);
+    } else {
+        showRecord(record, &shownBefore);
+    }
 }
 
 }  // namespace nencho

@@ -82,8 +82,9 @@ void runGuarded(const QString& title, const std::function<void()>& action) {
     try {
         action();
         if (!scope.outermost()) return;
-        tellWhatStood();
+        // The screens follow what is on the disk.
         syncAllPendingFolders();
+        tellWhatStood();
     } catch (const std::exception& failure) {
         if (!scope.outermost()) throw;
         report(title, QString::fromUtf8(failure.what()));

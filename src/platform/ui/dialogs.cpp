@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/record_error.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/screens.h"
 
 namespace nencho {
 
@@ -38,6 +39,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 }  // namespace
 
 DialogHost& dialogs() {
+    // A screen following the records tells nothing: the work that changed them told the user.
+    ScreenRegistry::instance().refuseDialog();
     auto& host = hostSlot();
     if (!host) host = std::make_unique<DesktopDialogHost>();
     // What the user is told of, or asked about, stands on the disk first. Where it cannot be

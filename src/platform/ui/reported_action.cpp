@@ -1,5 +1,6 @@
 #include "platform/ui/reported_action.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <utility>
 
@@ -65,6 +66,21 @@ void runReported(const QString& title, const std::function<void()>& action) {
     if (!outermost) return;
     const QStringList failures = std::exchange(actions.failures, {});
     showKept(actions.outermostTitle, failures);
+}
+
+void runUntold(const std::function<void()>& action) {
+    RunningActions& actions = running();
+    const qsizetype kept = actions.failures.size();
+    ++actions.depth;
+    const auto untold = qScopeGuard([&] {
+        --actions.depth;
+        while (actions.failures.size() > kept) actions.failures.removeLast();
+    });
+    try {
+        action();
+    } catch (const Failure&) {
+        // Not told: see the declaration.
+    }
 }
 
 void reportFailure(const QString& description) {

@@ -15,6 +15,12 @@ namespace nencho {
 // cannot be synced is reported with the rest.
 void runReported(const QString& title, const std::function<void()>& action);
 
+// Runs a screen's load as a screen following the records runs it (Screen::followRecords): nothing
+// it reports or throws as a Failure is told, and a Failure ends it. The work that changed the
+// records told the clerk what went wrong with them, and the clerk's next load of the screen tells
+// what it cannot read; the load itself shows such a record as empty.
+void runUntold(const std::function<void()>& action);
+
 // Keeps the description for the outermost running action; with none running, shows it at once.
 void reportFailure(const QString& description);
 

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "common/amount.h"
+#include "common/keys.h"
 #include "platform/ui/action_guard.h"
 #include "platform/ui/choice_list.h"
+#include "platform/ui/reported_action.h"
 
 namespace nencho {
 
@@ -191,8 +193,27 @@ void Screen::showAmount(const QString& name, std::int64_t yen) {
     setTextOf(name, QString::fromStdString(formatAmount(yen)));
 }
 
+std::optional<FollowedRecords> followedPerson(const QString& taxYearCode,
+                                              std::optional<std::int32_t> personKey) {
+    const auto codes = personKey ? ownCodesOfKey(*personKey) : std::nullopt;
+    if (!codes) return std::nullopt;
+    return FollowedRecords{taxYearCode.toStdString(), codes->companyCode, codes->personCode};
+}
+
 void Screen::takeUpChangedRecords(const ChangedRecords& changed) {
-    if (follow_) follow_(changed);
+    if (!follower_.shows) return;
+    const std::optional<FollowedRecords> shown = follower_.shows();
+    if (!shown) return;
+    ClerksTyping typing = ClerksTyping::Stays;
+    if (!shown->personCode) {
+        if (!changed.namesCompany(shown->taxYearCode, shown->companyCode)) return;
+    } else {
+        if (!changed.namesPerson(shown->taxYearCode, shown->companyCode, *shown->personCode))
+            return;
+        if (changed.createdPerson(shown->companyCode, *shown->personCode))
+            typing = ClerksTyping::Goes;
+    }
+    runUntold([&] { follower_.takeUp(typing); });
 }
 
 void Screen::press(const QString& name) {

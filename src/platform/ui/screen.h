@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "common/amount.h"
 #include "platform/record_changes.h"
@@ -41,6 +42,32 @@ QString longestAmountText();
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;
 }
+
+// What a screen following the records shows: one person's records of a working year, or, with no
+// person, those of a company and its persons.
+struct FollowedRecords {
+    std::string taxYearCode;
+    std::int64_t companyCode = 0;
+    std::optional<std::int64_t> personCode;
+};
+
+// The records of the person of a key (company code × 100 + person code) in a working year; none
+// without a key of one of the company's own persons.
+std::optional<FollowedRecords> followedPerson(const QString& taxYearCode,
+                                              std::optional<std::int32_t> personKey);
+
+// What becomes of what the clerk typed on a screen and has not computed yet when the screen takes
+// up the records again: it stays, unless the person shown is a new one (the change created the
+// person's record), of whom nothing typed can be.
+enum class ClerksTyping { Stays, Goes };
+
+// The one way a screen follows the records (Screen::followRecords).
+struct Follower {
+    // What the screen shows now; none while it shows no records.
+    std::function<std::optional<FollowedRecords>()> shows;
+    // Takes up again from the records everything the screen shows, as its own load does.
+    std::function<void(ClerksTyping)> takeUp;
+};
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -148,12 +175,12 @@ class Screen : public QWidget {
     // Window size from its design size in twips.
     void setDesignSize(int width, int height);
     void setOpeningControl(QWidget* control) { openingControl_ = control; }
-    // What the screen does when work that changed records stands: a screen showing one of their
-    // persons takes them up again from the records, by itself, keeping what the clerk typed and
-    // has not computed. It changes the screen alone: no record, no other screen, no dialog.
-    void followRecords(std::function<void(const ChangedRecords&)> follow) {
-        follow_ = std::move(follow);
-    }
+    // What the screen does when work that changed records stands: when they name what it shows,
+    // it takes up again all it shows, by itself, keeping what the clerk typed and has not
+    // computed. It changes the screen alone: no record, no other screen, no dialog (the registry
+    // refuses the last two as faults of the program). A record it cannot read it shows as its load
+    // does, empty, and tells nothing (runUntold): the work told the clerk, or the next load will.
+    void followRecords(Follower follower) { follower_ = std::move(follower); }
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -168,7 +195,7 @@ class Screen : public QWidget {
     void place(QWidget* widget, const QString& name, int left, int top, int width, int height,
                QWidget* parent);
 
-    std::function<void(const ChangedRecords&)> follow_;
+    Follower follower_;
     bool ownTabOrder_ = false;
     bool tabOrderArranged_ = false;
     std::optional<QPoint> keptPlace_;

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -178,15 +179,29 @@ void ScreenRegistry::unload(const QString& name) {
     doomed.release()->deleteLater();  // an unload may come from the screen's own button
 }
 
+// Every screen is told, also when one before it fails; the first failure goes on after the rest.
 void ScreenRegistry::tellChanged(const ChangedRecords& changed) {
     const std::vector<QString> order = creationOrder_;
+    std::exception_ptr first;
     for (const QString& name : order) {
         Screen* const screen = existing(name);
         if (!screen) continue;
+        notify({ScreenEvent::Kind::Follow, name, {}, {}});
         const QString outer = std::exchange(following_, name);
         const auto followed = qScopeGuard([&] { following_ = outer; });
-        screen->takeUpChangedRecords(changed);
+        try {
+            screen->takeUpChangedRecords(changed);
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
     }
+    if (first) std::rethrow_exception(first);
+}
+
+void ScreenRegistry::refuseDialog() const {
+    if (!following_.isEmpty())
+        throw std::logic_error(
+            (following_ + " showed a dialog while it followed the records").toStdString());
 }
 
 void ScreenRegistry::unloadAll() {

@@ -28,8 +28,8 @@ class Screen;
 // What one screen did to another, as a test sees it.
 struct ScreenEvent {
     // Create: the screen's first touch; Build: its widgets made (at once, or when a screen that
-    // may wait is first needed).
-    enum class Kind { Create, Build, Write, Press, Option, Check, Show, Hide, Unload };
+    // may wait is first needed); Follow: the screen told which records changed.
+    enum class Kind { Create, Build, Write, Press, Option, Check, Show, Hide, Unload, Follow };
     Kind kind;
     QString form;
     QString control;  // empty for screen-level events
@@ -57,8 +57,12 @@ class ScreenRegistry {
     // The screen when it is built.
     Screen* existing(const QString& name) const;
     // Tells every built screen, in the order they were made, which records changed. A screen
-    // following them that reaches another screen is a fault of the program.
+    // following them that reaches another screen or shows a dialog is a fault of the program.
+    // Every screen is told, also after one that failed; the first failure is thrown after the
+    // last screen was told.
     void tellChanged(const ChangedRecords& changed);
+    // Throws the fault of a screen that shows a dialog while it follows the records.
+    void refuseDialog() const;
 
     // Leaves a write, hide or press for a screen that may wait and is not built; false when the
     // screen is built or must be built for it (the caller then drives the built screen).

@@ -36,7 +36,13 @@ Form7::Form7() : WorkScreen(kForm, kYearBox) {
     onPress(kBackToMenuButton, [this] { backToMenu(); });
     onPress(kBatchButton, [this] { handOverToBatch(); });
     onPress(kEndButton, [this] { endFromButton(); });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    followRecords({[this]() -> std::optional<FollowedRecords> {
+                       const auto company = codeIn(kCompanyBox);
+                       const auto person = codeIn(kPersonBox);
+                       if (!company || !person || data_.personKey == 0) return std::nullopt;
+                       return FollowedRecords{workingYear().toStdString(), *company, *person};
+                   },
+                   [this](ClerksTyping) { takeUp(); }});
     connectPrintouts();
 }
 

@@ -43,7 +43,7 @@ class Form7 : public WorkScreen {
     // Load, notes and clear (form7_load.cpp).
     std::optional<std::int32_t> codeIn(const char* box) const;
     void load();
-    void followChanged(const ChangedRecords& changed);
+    void takeUp();
     void showTakenUp(PrintData fresh);
     void loadNotes();
     void clearScreen();

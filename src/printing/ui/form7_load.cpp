@@ -79,14 +79,11 @@ void Form7::load() {
     if (!told.isEmpty()) reportFailure(told.join("\n"));
 }
 
-// The person shown takes up their records again when work that changed them stands, the spouse
-// step the clerk chose staying chosen. Nothing is told: the work told the clerk.
-void Form7::followChanged(const ChangedRecords& changed) {
+// The person shown takes up their records again, the spouse step the clerk chose staying chosen.
+void Form7::takeUp() {
     const auto company = codeIn(kCompanyBox);
     const auto person = codeIn(kPersonBox);
-    if (!company || !person || data_.personKey == 0 ||
-        !changed.namesPerson(workingYear().toStdString(), *company, *person))
-        return;
+    if (!company || !person) return;
     PrintData fresh = data_;
     loadPrintDataWithResult(fresh, workingYear().toStdString(), *company, *person);
     showTakenUp(std::move(fresh));

@@ -66,7 +66,6 @@ class Form6 : public WorkScreen {
     void finishNewPerson();
     void rewriteExistingPerson(const std::string& existsDescription);
     bool overwritePerson();
-    void takeUpRegisteredPerson(std::initializer_list<const char*> forms);
     void storeNotes();
     void loadNotes();
     void searchLastNumber();

@@ -7,13 +7,11 @@
 #include "common/amount.h"
 #include "common/keys.h"
 #include "common/paths.h"
-#include "ledger/ui/form2_controls.h"
 #include "platform/file_system.h"
 #include "platform/record_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reported_action.h"
 #include "platform/ui/reported_piece.h"
-#include "platform/ui/screens.h"
 #include "platform/ui/text_refusal.h"
 #include "platform/ui/texts.h"
 #include "records/maintenance.h"
@@ -22,8 +20,6 @@
 #include "records/ui/form6.h"
 #include "records/ui/form6_controls.h"
 #include "yearend/spouse_housing_file.h"
-#include "yearend/ui/form4_controls.h"
-#include "yearend/ui/form5_controls.h"
 #include "yearend/year_end_feed.h"
 
 namespace nencho {
@@ -146,13 +142,13 @@ void Form6::takeEntryFromBoxes() {
 
 // A new person has no records of the working year (those left at the code were removed before
 // the record was created), so nothing of the year is computed again; a screen showing the code
-// shows the person's empty records.
+// takes up the person's empty records when the registration ends, dropping what was typed there
+// (the person's record was created).
 void Form6::finishNewPerson() {
     select(form6::kNoPositionOption);
     select(form6::kNoOwnConditionOption);
     select(form6::kNoChangeOption);
     press(form6::kNotesStoreButton);
-    takeUpRegisteredPerson({form2::kForm, form4::kForm, form5::kForm});
     press(form6::kClearButton);
     dialogs().beep();
     press(form6::kLastNumberButton);
@@ -168,9 +164,6 @@ void Form6::rewriteExistingPerson(const std::string& existsDescription) {
     select(form6::kNoOwnConditionOption);
     select(form6::kNoChangeOption);
     press(form6::kNotesStoreButton);
-    // The dependants record was computed again with the person's statuses: the sheet showing
-    // the person shows it.
-    takeUpRegisteredPerson({form5::kForm});
     press(form6::kClearButton);
     press(form6::kLastNumberSearchButton);
     setTextOf(form6::kPersonCodeBox,
@@ -206,35 +199,6 @@ bool Form6::overwritePerson() {
         stands = end == PieceEnd::Stands || end == PieceEnd::Joined;
     });
     return stands;
-}
-
-// The screens showing the registered person (its company, code and year) take the person up
-// again from the records, as the main menu opens them; a screen showing anyone else, or never
-// built, is left as it is.
-void Form6::takeUpRegisteredPerson(std::initializer_list<const char*> forms) {
-    struct PersonScreen {
-        screens::PersonBoxes boxes;
-        std::initializer_list<const char*> takeUp;
-    };
-    static const PersonScreen screensOfPerson[] = {
-        {form2::kPersonBoxes, {form2::kYearButton, form2::kDisplayClearButton, form2::kLoadButton}},
-        {form4::kPersonBoxes,
-         {form4::kYearButton, form4::kClearButton, form4::kLoadButton,
-          form4::kLedgerInsuranceButton}},
-        {form5::kPersonBoxes,
-         {form5::kYearButton, form5::kClearButton, form5::kLoadButton,
-          form5::kOwnConditionsButton}},
-    };
-    const auto named = [&](const char* form) {
-        return std::ranges::any_of(forms, [&](const char* name) { return QString(name) == form; });
-    };
-    for (const PersonScreen& screen : screensOfPerson) {
-        if (!named(screen.boxes.form) || !ScreenRegistry::instance().existing(screen.boxes.form) ||
-            !screens::namesPerson(screen.boxes, workingYear(), entry_.companyCode,
-                                  entry_.personCode))
-            continue;
-        for (const char* button : screen.takeUp) screens::press(screen.boxes.form, button);
-    }
 }
 
 void Form6::storeNotes() {

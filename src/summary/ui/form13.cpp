@@ -51,13 +51,12 @@ Form13::Form13() : WorkScreen(kForm, kYearBox) {
         dialogs().beep();
         endProgram();
     });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
-}
-
-// The table summed last sums again when a record of its company and year changed.
-void Form13::followChanged(const ChangedRecords& changed) {
-    if (summed_ && changed.namesCompany(summed_->first.toStdString(), summed_->second))
-        sum(Telling::Silent);
+    // The table summed last sums again when a record of its company and year changed.
+    followRecords({[this]() -> std::optional<FollowedRecords> {
+                       if (!summed_) return std::nullopt;
+                       return FollowedRecords{summed_->first.toStdString(), summed_->second, {}};
+                   },
+                   [this](ClerksTyping) { sum(Telling::Silent); }});
 }
 
 // Every run starts from empty cells, so a run that cannot be made leaves no figure of the last.

@@ -31,7 +31,6 @@ class Form13 : public WorkScreen {
     // change says nothing, since the work that changed them told the clerk.
     enum class Telling { Clerk, Silent };
     void sum(Telling telling);
-    void followChanged(const ChangedRecords& changed);
     void tell(const QString& message);
     void clearFigures();
     void showFigures();

@@ -34,7 +34,7 @@ class Form16 : public WorkScreen {
     void lookUpDeduction();
     void save();
     void load();
-    void followChanged(const ChangedRecords& changed);
+    void takeUp(ClerksTyping typing);
     QStringList boxTexts() const;
     void clearBoxes(std::initializer_list<const char*> boxes);
     void clearRecordBoxes();

@@ -44,7 +44,8 @@ void Form16::connectActions() {
     onPress(kNameButton, [this] { clearBoxes({kNameBox}); });
     onPress(kIncomeButton, [this] { clearBoxes({kIncomeBox}); });
     onPress(kHousingLoanButton, [this] { clearBoxes({kHousingLoanBox}); });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    followRecords({[this] { return followedPerson(workingYear(), keyFromBoxes()); },
+                   [this](ClerksTyping typing) { takeUp(typing); }});
 }
 
 // The boxes the record is shown in and stored from.
@@ -145,23 +146,14 @@ void Form16::load() {
     shown_.shown(boxTexts(), record);
 }
 
-// The person shown takes up their record again when work that changed it stands, where the boxes
-// show what the screen last loaded or stored (shown_record.h); what the clerk typed on them stays
-// otherwise.
-// Nothing is told: the work told the clerk.
-void Form16::followChanged(const ChangedRecords& changed) {
-    const auto codes = ownCodesOfKey(keyFromBoxes().value_or(0));
-    if (!codes ||
-        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
-        return;
-    try {
-        if (!shown_.follows(boxTexts(),
-                            SpouseHousingFile::load(workingYear().toStdString(), codes->key)))
-            return;
-    } catch (const RecordError&) {
-        return;  // its next load says why it cannot be read
-    }
-    load();
+// The person shown taken up again from the record, as the load shows it, where it changed and
+// the clerk typed nothing on the screen since.
+void Form16::takeUp(ClerksTyping typing) {
+    const auto key = keyFromBoxes();
+    if (typing == ClerksTyping::Goes || (key && shown_.follows(boxTexts(), [&] {
+            return SpouseHousingFile::load(workingYear().toStdString(), *key);
+        })))
+        load();
 }
 
 }  // namespace nencho

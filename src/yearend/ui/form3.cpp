@@ -24,7 +24,13 @@ Form3::Form3() : WorkScreen(kForm, kYearBox) {
     onPress(kAdjustButton, [this] { decide(AdjustmentStatus::Adjusted, "年末調整実行"); });
     onPress(kNotAdjustButton, [this] { decide(AdjustmentStatus::NotAdjusted, "年末調整しない"); });
     onPress(kEndButton, [] { endProgram(); });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    // The person shown takes up their records again.
+    followRecords(
+        {[this]() -> std::optional<FollowedRecords> {
+             if (!shown_) return std::nullopt;
+             return FollowedRecords{shown_->taxYearCode, shown_->companyCode, shown_->personCode};
+         },
+         [this](ClerksTyping) { load(windowTitle(), Telling::Silent); }});
     // Opened for a person, the sheet starts on 年末調整実行, where the clerk's work starts, never
     // on 年末調整しない pressed for the person before.
     setOpeningControl(controlWidget(kAdjustButton));

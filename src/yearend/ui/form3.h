@@ -46,7 +46,6 @@ class Form3 : public WorkScreen {
     enum class LoadResult { NoPerson, AmountsDamaged, Loaded };
     enum class Telling { Clerk, Silent };
     LoadResult load(const QString& title, Telling telling = Telling::Clerk);
-    void followChanged(const ChangedRecords& changed);
     void forgetShownPerson();
     void takeUpPerson(const SheetOwner& owner);
     void fillBoxes();

@@ -72,12 +72,6 @@ Form3::LoadResult Form3::load(const QString& title, Telling telling) {
     return LoadResult::AmountsDamaged;
 }
 
-// The person shown takes up their records again when work that changed them stands.
-void Form3::followChanged(const ChangedRecords& changed) {
-    if (shown_ && changed.namesPerson(shown_->taxYearCode, shown_->companyCode, shown_->personCode))
-        load(windowTitle(), Telling::Silent);
-}
-
 // No person named: nothing of the person shown before stays.
 void Form3::forgetShownPerson() {
     shown_.reset();

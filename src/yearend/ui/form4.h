@@ -41,7 +41,7 @@ class Form4 : public WorkScreen {
     void showLedgerInsurance();
     // The grand total of the social insurance in the person's ledger.
     std::optional<std::int32_t> ledgerInsurance(std::int32_t key) const;
-    void followChanged(const ChangedRecords& changed);
+    void takeUp(ClerksTyping typing);
 
     std::optional<std::int32_t> keyFromBoxes() const;
     // A typed amount, or a refusal naming the box by its caption.

@@ -80,7 +80,8 @@ void Form4::connectActions() {
             [this] { setTextIn(numberedBox(kDeclaredSocialInsuranceBox), {}); });
     onPress(kMutualAidButton, [this] { setTextIn(numberedBox(kMutualAidBox), {}); });
     onPress(kEndButton, [] { endProgram(); });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    followRecords({[this] { return followedPerson(workingYear(), keyFromBoxes()); },
+                   [this](ClerksTyping typing) { takeUp(typing); }});
 }
 
 std::optional<std::int32_t> Form4::keyFromBoxes() const {
@@ -185,27 +186,25 @@ std::optional<InsuranceRecord> Form4::computedFromBoxes() const {
     }
 }
 
-// The person shown takes up their record again when work that changed it stands, where the
-// boxes give what the screen last loaded or stored (nothing typed or cleared on it since); what
-// the clerk left on them stays otherwise. Nothing is told: the work told the clerk.
-void Form4::followChanged(const ChangedRecords& changed) {
+// The person shown taken up again from the records, as the main menu opens the screen: the
+// record where it changed, unless the clerk typed on the screen since (the premiums of the policies
+// stay as typed until then), and the ledger's social insurance in any case (none shows without a
+// ledger, or while it cannot be read: the ledger tells why).
+void Form4::takeUp(ClerksTyping typing) {
     const auto key = keyFromBoxes();
-    const auto codes = ownCodesOfKey(key.value_or(0));
-    if (!key || !codes ||
-        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
-        return;
+    if (!key) return;
+    const std::string year = workingYear().toStdString();
+    if (typing == ClerksTyping::Goes ||
+        shown_.follows(computedFromBoxes(), [&] { return InsuranceFile::load(year, *key); }))
+        load();
+    std::optional<std::int32_t> fromLedger;
     try {
-        const auto stored = InsuranceFile::load(workingYear().toStdString(), *key);
-        if (!shown_.follows(computedFromBoxes(), stored)) return;
-        const auto fromLedger = ledgerInsurance(*key);
-        clear();
-        if (stored) showRecord(*stored);
-        if (fromLedger) showAmount(kLedgerInsuranceBoxNumber, *fromLedger);
-        shown_.shown(computedFromBoxes(), stored);
+        fromLedger = ledgerInsurance(*key);
     } catch (const RecordError&) {
-        // Its next load says which record cannot be read.
-        shown_.forget();
+        fromLedger.reset();
     }
+    setTextIn(numberedBox(kLedgerInsuranceBoxNumber),
+              fromLedger ? qs(formatAmount(*fromLedger)) : QString());
 }
 
 std::vector<BoxText> Form4::storedTexts() const {

@@ -43,7 +43,8 @@ Form5::Form5() : WorkScreen(kForm, kYearBox) {
     onPress(kImportButton,
             [this] { runReported("前年度データ取込", [this] { importPreviousYear(); }); });
     onPress(kOwnConditionsButton, [this] { runReported("表示", [this] { showOwnConditions(); }); });
-    followRecords([this](const ChangedRecords& changed) { followChanged(changed); });
+    followRecords({[this] { return followedPerson(workingYear(), personKeyFromBoxes()); },
+                   [this](ClerksTyping typing) { takeUp(typing); }});
 }
 
 std::optional<std::int32_t> Form5::personKeyFromBoxes() const {

@@ -77,7 +77,7 @@ class Form5 : public WorkScreen {
 
     // Loading (form5_load.cpp).
     void load();
-    void followChanged(const ChangedRecords& changed);
+    void takeUp(ClerksTyping typing);
     void importPreviousYear();
     void showOwnConditions();
     std::optional<PersonEntry> readPerson(std::int32_t key);

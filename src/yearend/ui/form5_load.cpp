@@ -1,5 +1,7 @@
 // データ呼出, 前年度データ取込 and 表示: the sheet restored from the person's records, and taken
 // up again when work that changed them stands.
+#include <QScopeGuard>
+
 #include "common/failure.h"
 #include "common/keys.h"
 #include "platform/record_error.h"
@@ -46,23 +48,15 @@ void Form5::load() {
     shown_.shown(recordFromLedger(), record);
 }
 
-// The person shown takes up their record again when work that changed it stands, where the sheet
-// gives what it last loaded or stored (nothing typed or cleared on it since); what the clerk left
-// on it stays otherwise. Nothing is told: the work told the clerk.
-void Form5::followChanged(const ChangedRecords& changed) {
+// The person shown taken up again from the records, as the load shows them, where the record
+// changed and the clerk typed nothing on the sheet since (what the sheet showed beside the record
+// it stored, the marks a count check kept, stays with it).
+void Form5::takeUp(ClerksTyping typing) {
     const auto key = personKeyFromBoxes();
-    const auto codes = ownCodesOfKey(key.value_or(0));
-    if (!key || !codes ||
-        !changed.namesPerson(workingYear().toStdString(), codes->companyCode, codes->personCode))
-        return;
-    try {
-        if (shown_.follows(recordFromLedger(),
-                           DependantsFile::load(workingYear().toStdString(), *key)))
-            load();
-    } catch (const Failure&) {
-        // A record that cannot be read or computed: its next load or computation says why.
-        shown_.forget();
-    }
+    if (typing == ClerksTyping::Goes || (key && shown_.follows(recordFromLedger(), [&] {
+            return DependantsFile::load(workingYear().toStdString(), *key);
+        })))
+        load();
 }
 
 // The record of the year before the working year, shown on the cleared sheet; nothing is
@@ -85,7 +79,12 @@ void Form5::importPreviousYear() {
 
 // The person's own condition from the person record: the choice, its word and its marks.
 // The marks count once a load restores them or the user presses them.
+// What it shows comes from the records: a sheet that showed what it loaded still does.
 void Form5::showOwnConditions() {
+    const bool typed = shown_.typedSince(recordFromLedger());
+    const auto shownAgain = qScopeGuard([&] {
+        if (!typed) shown_.shownAgain(recordFromLedger());
+    });
     setTextOf(kOwnConditionBox, "");
     const auto key = personKeyFromBoxes();
     if (!key) return;

@@ -66,9 +66,13 @@ void Form5::showOptionOn(const char* option) {
     button->blockSignals(blocked);
 }
 
+// The person's own condition is the person record's, which every load shows: a sheet that showed
+// what it loaded, its own condition chosen anew (on the person screen too), still follows.
 void Form5::personOptionChosen(PersonCondition condition) {
+    const bool typed = shown_.typedSince(recordFromLedger());
     choosePersonCondition(condition, person_);
     showPersonOptionCaptions(condition);
+    if (!typed) shown_.shownAgain(recordFromLedger());
 }
 
 // Each person option names its condition in its caption while chosen; 老年者 names none.

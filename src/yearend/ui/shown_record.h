@@ -1,7 +1,7 @@
 #pragma once
 // What a screen showing one stored record of a person last showed: what its boxes gave, and the
-// record as it was stored then. The screen takes the stored record up again when work that
-// changed it stands, but only while its boxes still give what they gave: what the clerk typed or
+// record as it was stored then. The screen takes the person's records up again when work that
+// changed them stands, but only while its boxes still give what they gave: what the clerk typed or
 // cleared since and has not computed stays his.
 #include <optional>
 #include <utility>
@@ -28,13 +28,29 @@ class ShownRecord {
             forget();
         }
     }
+    // The screen showed more from the records on boxes that gave what it loaded or stored: they
+    // give `boxes` now.
+    void shownAgain(Boxes boxes) {
+        if (boxes_) boxes_ = std::move(boxes);
+    }
     // Nothing to follow: the screen shows no record of its person (a load that failed).
     void forget() { boxes_.reset(); }
 
-    // Whether the screen takes the stored record up: nothing typed since, and the record changed.
-    bool follows(const Boxes& boxes, const std::optional<Record>& stored) const {
-        return boxes_ && *boxes_ == boxes && stored != stored_;
+    // Whether the screen takes the stored record up, as `read` reads it now: nothing typed since,
+    // and the record changed, or cannot be read any more (the load shows it as empty).
+    template <class Read>
+    bool follows(const Boxes& boxes, Read read) const {
+        if (typedSince(boxes)) return false;
+        try {
+            return read() != stored_;
+        } catch (const RecordError&) {
+            return true;
+        }
     }
+    // Whether the boxes no longer give what they gave when the screen last loaded or stored the
+    // record: the clerk typed or cleared since and has not computed. So too when the screen shows
+    // no record it loaded (its load failed).
+    bool typedSince(const Boxes& boxes) const { return !boxes_ || *boxes_ != boxes; }
 
   private:
     std::optional<Boxes> boxes_;

@@ -1,6 +1,8 @@
 // The same keys for one person give the same rows whether another person, a start or nothing
 // came between: the monthly and bonus screens offer the person's nearest computed month, from the
 // person's records, and the clerk takes every offer.
+#include <span>
+
 #include "run_pairs_fixture.h"
 
 namespace nencho::test {
@@ -149,6 +151,47 @@ TEST_F(CalculationOffers, AMonthBetweenTwoComputedOnesAndOneBeforeThemAll) {
         EXPECT_EQ(line(year, monthDependants(month)), 2) << month;
         EXPECT_EQ(line(year, socialInsurance(month)), line(year, socialInsurance(3))) << month;
     }
+}
+
+// A person with no computed month is offered what a fresh start offers, never the count and the
+// insurances of the person computed before.
+TEST_F(CalculationOffers, APersonWithNoComputedMonthIsOfferedNothingOfThePersonBefore) {
+    // What a calculation screen handed a row offers: the dependants option on, each box ticked.
+    const auto offered = [](const char* form, std::span<const char* const> options,
+                            std::initializer_list<const char*> checks) {
+        Screen& screen = screens::touch(form);
+        QStringList shown;
+        for (const char* option : options)
+            if (screen.control<QRadioButton>(option)->isChecked()) shown << option;
+        for (const char* check : checks)
+            shown << QString(check) + "=" +
+                         (screen.control<QCheckBox>(check)->isChecked() ? "1" : "0");
+        return shown;
+    };
+    const auto offersToPersonTwo = [&] {
+        takeUp(2);
+        handMonth(1, "300000");
+        QStringList both =
+            offered(form8::kForm, form8::kDependantsOptions,
+                    {form8::kHealthCheck, form8::kPensionCheck, form8::kEmploymentCheck});
+        handBonus(1, "7", "200000");
+        both << offered(form9::kForm, form9::kDependantsOptions,
+                        {form9::kHealthCheck, form9::kEmploymentCheck})
+             << offeredPreviousPay();
+        return both;
+    };
+    const QStringList fresh = offersToPersonTwo();
+    TearDown();
+    SetUp();
+    takeUp(1);
+    enterMonth(1, "250000",
+               {"optFu3",
+                {{form8::kHealthCheck, false},
+                 {form8::kPensionCheck, false},
+                 {form8::kEmploymentCheck, true}}});
+    enterBonus(1, "6", "100000",
+               {"optFu2", {{form9::kHealthCheck, false}, {form9::kEmploymentCheck, true}}});
+    EXPECT_EQ(offersToPersonTwo(), fresh);
 }
 
 }  // namespace

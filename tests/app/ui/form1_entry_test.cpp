@@ -254,6 +254,22 @@ TEST_F(AdjustmentReplay, TheSheetOfTheNextPersonStartsOnTheAdjustmentNeverOnNotA
     }
 }
 
+// The sheet opened again from the menu for the same person, after 年末調整しない pressed with
+// Enter, starts on 年末調整実行 too: Enter never records the person as not adjusted a second time.
+TEST_F(AdjustmentReplay, TheSheetOpenedAgainForTheSamePersonStartsOnTheAdjustment) {
+    typeCodes("1", "1");
+    click("Command11");
+    click("Command2");
+    Screen& sheet = screens::touch(form3::kForm);
+    tabInto(sheet.controlWidget(form3::kNotAdjustButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), sheet.controlWidget(form3::kNotAdjustButton));
+
+    click("Command2");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), sheet.controlWidget(form3::kAdjustButton));
+}
+
 class RecordingOpener : public LinkOpener {
   public:
     explicit RecordingOpener(std::vector<QString>* opened) : opened_(opened) {}

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
+#include "ledger/ledger_grid.h"
+#include "ledger/ui/form2_controls.h"
 #include "platform/ui/screen.h"
 #include "records/person_fixture.h"
 #include "support/screen_test.h"
@@ -217,6 +220,43 @@ TEST_F(Form6Test, ARegistrationTakesUpAgainOnlyTheScreensShowingTheRegisteredPer
     EXPECT_TRUE(pressesOn("Form4").empty());
 }
 
+// A new person at a code the ledger, 保険等 and 扶養控除等 show reaches them through the notice
+// alone: none of their buttons is pressed, each is told once, and what was typed there for the
+// person before is gone.
+TEST_F(Form6Test, ARegistrationPressesNoButtonOfAnotherScreenAndEachIsToldOnce) {
+    test::writeBytes(yearFile(102, 0), test::goldenBytes("ledger_1020.txt"));
+    test::openLedgerOf("1", "2");
+    const QString typedPay = form2::boxName(ledgerRowBoxes(2).pay);
+    screens::touch("Form2").setTextOf(typedPay, "300000");  // typed, not handed on
+    std::vector<Screen*> sheets;
+    for (const char* form : {"Form4", "Form5"}) {
+        Screen& sheet = screens::touch(form);
+        const char* yearBox = QString(form) == "Form4" ? "Text85" : "Text73";
+        for (const auto& [box, value] :
+             {std::pair{yearBox, "H17"}, {"Text161", "1"}, {"Text162", "2"}})
+            sheet.setTextOf(box, value);
+        sheet.press("Command36");
+        sheets.push_back(&sheet);
+    }
+    sheets[0]->setTextOf("Text9", "前の人の生命");
+    sheets[1]->setTextOf("Text24", "前の人の家族");
+    dialogs->messages.clear();
+    clearEvents();
+
+    type("Text5", "2");
+    type("Text7", "新しい人");
+    click("Command3");
+
+    for (const char* other : {"Form2", "Form4", "Form5"}) {
+        EXPECT_TRUE(pressesOn(other).empty()) << other;
+        EXPECT_EQ(std::count(follows.begin(), follows.end(), other), 1) << other;
+    }
+    EXPECT_EQ(screens::read("Form2", typedPay), "");
+    EXPECT_EQ(screens::read("Form2", "Text12"), "");
+    EXPECT_EQ(sheets[0]->textOf("Text9"), "");
+    EXPECT_EQ(sheets[1]->textOf("Text24"), "");
+}
+
 // A status set over an existing person counts at once: the person's dependants record of the
 // year is computed again with it in the same piece of work as the person record, and the sheet
 // showing the person shows it.
@@ -248,6 +288,9 @@ TEST_F(Form6Test, AStatusRegisteredOverAPersonCountsInTheDependantsRecordAtOnce)
     EXPECT_EQ(record->dependants[0].name, "三の長男");
     EXPECT_EQ(dependants.textOf("Text23"), "1,030,000円");
     EXPECT_EQ(dependants.textOf("Text50"), "障害者");
+    // The sheet follows the notice alone, once.
+    EXPECT_TRUE(pressesOn("Form5").empty());
+    EXPECT_EQ(std::count(follows.begin(), follows.end(), "Form5"), 1);
     for (const QString& press : eventsOf(Kind::Press)) EXPECT_FALSE(press.startsWith("Form2"));
     EXPECT_EQ(titles(), (std::vector<QString>{"同じコード名があります", "書き換えますか"}));
 }

@@ -85,4 +85,20 @@ std::vector<std::pair<std::string, std::string>> withoutTemporaryFiles(
     return files;
 }
 
+std::vector<std::string> foldersNotSynced(
+    const std::vector<std::pair<FileStep, std::string>>& steps) {
+    std::vector<std::string> waiting;
+    for (const auto& [step, path] : steps) {
+        if (step == FileStep::SyncFolder) {
+            std::erase(waiting, path);
+            continue;
+        }
+        if (step != FileStep::Rename && step != FileStep::Delete) continue;
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        if (std::find(waiting.begin(), waiting.end(), folder) == waiting.end())
+            waiting.push_back(folder);
+    }
+    return waiting;
+}
+
 }  // namespace nencho::test

@@ -49,6 +49,10 @@ bool runWithFault(FileFaults::Mode mode, int atStep, const std::function<void()>
 // of its process would take it, and the start's clean-up runs.
 RecoveryReport startAgain();
 
+// The folders whose last change among the steps has no sync after it.
+std::vector<std::string> foldersNotSynced(
+    const std::vector<std::pair<FileStep, std::string>>& steps);
+
 // Every file the data root holds, relative to c:'s host folder, with its bytes.
 std::vector<std::pair<std::string, std::string>> dataSnapshot();
 

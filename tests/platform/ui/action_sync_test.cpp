@@ -17,23 +17,6 @@
 namespace nencho::test {
 namespace {
 
-// The folders whose last change before this point has no sync after it.
-std::vector<std::string> foldersNotSynced(
-    const std::vector<std::pair<FileStep, std::string>>& steps) {
-    std::vector<std::string> waiting;
-    for (const auto& [step, path] : steps) {
-        if (step == FileStep::SyncFolder) {
-            std::erase(waiting, path);
-            continue;
-        }
-        if (step != FileStep::Rename && step != FileStep::Delete) continue;
-        const std::string folder = std::filesystem::path(path).parent_path().string();
-        if (std::find(waiting.begin(), waiting.end(), folder) == waiting.end())
-            waiting.push_back(folder);
-    }
-    return waiting;
-}
-
 // Notes, as each dialog comes up, the folders changed and not yet synced.
 class SyncCheckingDialogs : public ScriptedDialogs {
   public:

@@ -72,12 +72,12 @@ class Form2 : public WorkScreen {
     // save pressed after them is refused too.
     std::optional<LedgerRecord> draftToChange();
     // How a dependants box that does not show its value takes it: as the saves show it (0 as an
-    // empty box), or as the load writes it (plain digits, "0" too) in a row the grid takes up
-    // from a record changed by other work.
+    // empty box), or as the load writes it (plain digits, "0" too) when the grid takes up a
+    // record changed by other work.
     enum class DependantsShown { AsSaved, AsLoaded };
     // The record shown on the grid: each box that does not show its value takes it; a date the
     // clerk set since the grid last showed the record keeps its text. Given the sheet the grid
-    // showed before, the rows that changed since show their dependants as the load does.
+    // showed before, a record other work changed since shows its dependants as the load does.
     void showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore = nullptr);
     void showRow(int row, const LedgerSheet& sheet, DependantsShown dependants);
     // A pay the clerk typed into a row since the grid last showed it, handed on to a calculation

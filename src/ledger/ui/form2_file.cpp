@@ -1,6 +1,4 @@
 // The ledger's load (データ呼出) and save (登録実行).
-#include <algorithm>
-
 #include "common/amount.h"
 #include "common/keys.h"
 #include "ledger/ledger_file.h"
@@ -136,16 +134,12 @@ std::optional<LedgerRecord> Form2::draftToChange() {
 }
 
 void Form2::showRecord(const LedgerRecord& record, const LedgerSheet* shownBefore) {
-    constexpr LedgerColumn kColumns[] = {LedgerColumn::Pay, LedgerColumn::SocialInsurance,
-                                         LedgerColumn::AfterInsurance, LedgerColumn::Tax,
-                                         LedgerColumn::Dependants};
-    for (int row = 1; row <= kLedgerRows; ++row) {
-        const bool changed =
-            shownBefore && std::ranges::any_of(kColumns, [&](LedgerColumn column) {
-                return record.sheet.cell(row, column) != shownBefore->cell(row, column);
-            });
-        showRow(row, record.sheet, changed ? DependantsShown::AsLoaded : DependantsShown::AsSaved);
-    }
+    // A record other work changed is shown as a load shows it; the ledger's own saves have
+    // shown what they wrote already.
+    const DependantsShown dependants = shownBefore && record.sheet != *shownBefore
+                                           ? DependantsShown::AsLoaded
+                                           : DependantsShown::AsSaved;
+    for (int row = 1; row <= kLedgerRows; ++row) showRow(row, record.sheet, dependants);
     for (int index = 1; index <= kPayDateTextCount; ++index) {
         const QString stored = QString::fromStdString(record.payDates[index - 1]);
         const int number = payDateBox(index);

@@ -118,8 +118,8 @@ void Form2::feedSavedTotals() {
         reportFailure(QString::fromStdString(left));
 }
 
-// The grid of the person shown takes up the stored ledger again, the rows other work changed as a
-// load shows them, keeping a pay or a date the clerk typed and has not handed on; a new person's
+// The grid of the person shown takes up the stored ledger again, a record other work changed as a
+// load shows it, keeping a pay or a date the clerk typed and has not handed on; a new person's
 // ledger is shown as loaded, nothing typed kept.
 void Form2::takeUp(ClerksTyping typing) {
     if (!owner_) return;

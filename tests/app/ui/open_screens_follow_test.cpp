@@ -136,34 +136,41 @@ TEST_F(OpenScreensFollow, AnUnreadableRecordIsShownAsItsLoadShowsItAndToldOnce) 
 }
 
 // The ledger left open through a restore shows what a fresh load of the restored record shows,
-// the dependants of a month taken back too.
+// the dependants of a month taken back too, and of the months the restore left as they were:
+// whether the ledger was loaded again after the backup, or has been open since before the
+// person had a ledger at all.
 TEST_F(OpenScreensFollow, TheLedgerOpenThroughARestoreShowsWhatALoadShows) {
     const fs::path media = drives->root() / "media";
     fs::create_directories(media / "USB");
     setVolumeRoots({media});
-    addPerson(1, "一");
-    takeUp(1);
-    enterMonth(1, "250000");
-    adjust();
-    openDataScreen();
-    test::click(form12::kForm, "Command14");
-    takeUp(1);
-    enterMonth(6, "400000");
-    openDataScreen();
-    test::click(form12::kForm, "Command16");
+    for (const bool loadedAgain : {true, false}) {
+        SCOPED_TRACE(loadedAgain ? "loaded again after the backup" : "open all along");
+        // A person of its own for each, new to the ledger.
+        const int person = loadedAgain ? 1 : 2;
+        addPerson(person, "一");
+        takeUp(person);
+        enterMonth(1, "250000");
+        adjust();
+        openDataScreen();
+        test::click(form12::kForm, "Command14");
+        if (loadedAgain) takeUp(person);
+        enterMonth(6, "400000");
+        openDataScreen();
+        test::click(form12::kForm, "Command16");
 
-    // Every numbered box of the grid.
-    const auto grid = [] {
-        std::map<int, QString> boxes;
-        Screen& ledger = screens::touch(form2::kForm);
-        for (int box = 1; box <= 300; ++box)
-            if (ledger.hasControl(form2::boxName(box))) boxes[box] = ledgerBox(box);
-        return boxes;
-    };
-    const std::map<int, QString> followed = grid();
-    EXPECT_EQ(followed.at(ledgerRowBoxes(6).dependants), "0");
-    screens::press(form2::kForm, form2::kLoadButton);
-    EXPECT_EQ(followed, grid());
+        // Every numbered box of the grid.
+        const auto grid = [] {
+            std::map<int, QString> boxes;
+            Screen& ledger = screens::touch(form2::kForm);
+            for (int box = 1; box <= 300; ++box)
+                if (ledger.hasControl(form2::boxName(box))) boxes[box] = ledgerBox(box);
+            return boxes;
+        };
+        const std::map<int, QString> followed = grid();
+        EXPECT_EQ(followed.at(ledgerRowBoxes(6).dependants), "0");
+        screens::press(form2::kForm, form2::kLoadButton);
+        EXPECT_EQ(followed, grid());
+    }
 }
 
 // A person deleted on the data screen while 保険等, the year-end sheet and 集計表 show the

@@ -201,7 +201,7 @@ void Form4::takeUp(ClerksTyping typing) {
     try {
         fromLedger = ledgerInsurance(*key);
     } catch (const RecordError&) {
-        fromLedger.reset();
+        // Shown as none: the ledger tells why it cannot be read.
     }
     setTextIn(numberedBox(kLedgerInsuranceBoxNumber),
               fromLedger ? qs(formatAmount(*fromLedger)) : QString());

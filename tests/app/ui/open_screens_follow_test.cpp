@@ -38,6 +38,16 @@ class OpenScreensFollow : public RunPairsTest {
     }
     QString shownBefore_;
 
+    // Person 1 with January computed and a life premium computed on 保険等, which stays open.
+    void personWithAMonthAndALifePremium() {
+        addPerson(1, "一");
+        takeUp(1);
+        enterMonth(1, "250000");
+        click(form1::kInsuranceButton);
+        screens::touch(form4::kForm).setTextOf("Text14", "100,000");
+        test::click(form4::kForm, form4::kComputeButton);
+    }
+
     // The data screen as the menu opens it, the company chosen and the stick as its drives.
     void openDataScreen() {
         click(form1::kDataMaintenanceButton);
@@ -116,12 +126,7 @@ TEST_F(OpenScreensFollow, TheInsuranceScreenShowsTheLedgersSocialInsuranceAfterE
 // new social insurance, the record's boxes as a load shows a record it cannot read (empty), and
 // nothing but the calculation's own message is told.
 TEST_F(OpenScreensFollow, AnUnreadableRecordIsShownAsItsLoadShowsItAndToldOnce) {
-    addPerson(1, "一");
-    takeUp(1);
-    enterMonth(1, "250000");
-    click(form1::kInsuranceButton);
-    screens::touch(form4::kForm).setTextOf("Text14", "100,000");  // a life premium
-    test::click(form4::kForm, form4::kComputeButton);
+    personWithAMonthAndALifePremium();
     showLedger();
     const QString before = shownInsurance();
     writeLines(*yearFilePath("H17", *personKey(1, 1), YearFileKind::Insurance), {"壊れた"});
@@ -176,12 +181,7 @@ TEST_F(OpenScreensFollow, TheLedgerOpenThroughARestoreShowsWhatALoadShows) {
 // A person deleted on the data screen while 保険等, the year-end sheet and 集計表 show the
 // person: each is told, and none shows anything of the person any more.
 TEST_F(OpenScreensFollow, TheScreensShowingADeletedPersonFollowTheDeletion) {
-    addPerson(1, "一");
-    takeUp(1);
-    enterMonth(1, "250000");
-    click(form1::kInsuranceButton);
-    screens::touch(form4::kForm).setTextOf("Text14", "100,000");  // a life premium
-    test::click(form4::kForm, form4::kComputeButton);
+    personWithAMonthAndALifePremium();
     adjust();
     click(form1::kSummaryButton);
     const QString pay = "250,000";
